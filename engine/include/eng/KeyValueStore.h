@@ -1,0 +1,52 @@
+// Persistent int/bool/float settings kept in one SQLite database (WAL
+// journal) in the writable folder. Writes stay in memory until flush(),
+// which commits them in one transaction: a crash at any moment leaves the
+// store as it was after some flush.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    enum class Type { INT, BOOL, FLOAT };
+    struct Value {
+        Type type = Type::INT;
+        double number = 0.0;  // ints and bools are stored exactly
+    };
+
+    // The store of the writable folder ("store.db"), opened on first use.
+    static KeyValueStore* getInstance();
+    // Closes the current instance (flushing nothing) and opens the given file;
+    // an empty path gives an in-memory store. For tests and the runner.
+    static KeyValueStore* openAt(const std::string& path);
+    static void destroyInstance();
+
+    // A missing key reads as the default (zero unless given).
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setFloatForKey(const std::string& key, float value);
+    bool hasKey(const std::string& key) const;
+    void flush();
+    // Every key with its current (possibly unflushed) value, sorted by key.
+    const std::map<std::string, Value>& entries() const { return values_; }
+    const std::string& getPath() const { return path_; }
+    bool isInMemory() const;
+
+    ~KeyValueStore();
+
+private:
+    explicit KeyValueStore(const std::string& path);
+    struct Db;
+    std::unique_ptr<Db> db_;
+    std::string path_;
+    std::map<std::string, Value> values_;
+    std::map<std::string, Value> dirty_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+// Text drawn from a TTF font: UTF-8 (Japanese included), line feeds start new
+// lines. The text is rendered into a texture at once whenever it, its font,
+// size, colour, dimensions or alignment change, so the content size is always
+// that of the text as drawn.
+#pragma once
+#include <string>
+
+#include "eng/Sprite.h"
+
+namespace eng {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+class Label : public Sprite {
+public:
+    // fontFile resolves through the search path; a missing font logs once and
+    // the label shows nothing (its content size is zero).
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                const Size& dimensions = Size(),
+                                TextHAlignment hAlign = TextHAlignment::LEFT,
+                                TextVAlignment vAlign = TextVAlignment::TOP);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setTextColor(const Color4B& color);  // the glyph colour; setColor tints on top
+    const Color4B& getTextColor() const { return textColor_; }
+    void setSystemFontSize(float size);
+    float getSystemFontSize() const { return fontSize_; }
+    void setDimensions(float width, float height);  // 0 = as wide/high as the text
+    void setHorizontalAlignment(TextHAlignment a);
+    void setVerticalAlignment(TextVAlignment a);
+    int getStringNumLines() const { return lines_; }
+
+protected:
+    Label();
+    ~Label() override;
+    void updateTexture();
+
+    std::string text_;
+    std::string fontFile_;
+    float fontSize_ = 12.0f;
+    Color4B textColor_;
+    Size dimensions_;
+    TextHAlignment hAlign_ = TextHAlignment::LEFT;
+    TextVAlignment vAlign_ = TextVAlignment::TOP;
+    int lines_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+// The engine's one log function. Lines go to stderr and optionally to a file;
+// tests can watch them through a listener.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace eng {
+
+// printf-style; one line per call, prefixed by the tag.
+void logTag(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// Same with the engine's default tag "eng".
+void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+void setLogFile(const std::string& path);  // empty closes it
+void setLogQuiet(bool quiet);               // stop echoing to stderr (the listener still runs)
+
+using LogListener = std::function<void(const std::string& tag, const std::string& message)>;
+// One listener at a time; pass nullptr to remove it.
+void setLogListener(LogListener listener);
+
+}  // namespace eng

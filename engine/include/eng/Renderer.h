@@ -1,0 +1,69 @@
+// Per-frame command queue. Nodes queue quad commands while the scene is
+// visited; custom commands run arbitrary work at their place in the order.
+// At the end of the frame the queue is sorted by global z (stable: equal
+// values keep the order of queueing) and drawn in batches of
+// SDL_RenderGeometry calls that share a texture and blend function.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "eng/Types.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture2D;
+
+class CustomCommand {
+public:
+    void init(float globalZOrder) { globalZ_ = globalZOrder; }
+    float getGlobalZOrder() const { return globalZ_; }
+    std::function<void()> func;
+
+private:
+    float globalZ_ = 0.0f;
+};
+
+struct QuadVertex {
+    Vec2 pos;       // world (design) units
+    Color4B color;  // tint and opacity
+    Vec2 uv;        // 0..1
+};
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+
+    // Queues one textured quad (corners in the order bottom-left,
+    // bottom-right, top-right, top-left). texture may be null for a flat colour.
+    void addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend, const QuadVertex v[4]);
+    // The command must live until the frame is drawn; it is not copied.
+    void addCommand(CustomCommand* command);
+    // Sorts and draws everything queued, then clears the queue.
+    void render();
+    void clear(const Color4B& color);
+
+    // The drawn frame's pixels as 8-bit RGBA, rows bottom-up (row 0 is the
+    // bottom of the frame), x and y in frame pixels. False on failure.
+    bool readPixels(int x, int y, int width, int height, void* rgba) const;
+    // Frame size in pixels and the mapping of design units into it.
+    void setViewport(int frameWidth, int frameHeight, float scale, float offsetX, float offsetY, float designHeight);
+
+    // Statistics of the last rendered frame.
+    unsigned getDrawCalls() const { return drawCalls_; }
+    unsigned getDrawnQuads() const { return drawnQuads_; }
+    SDL_Renderer* getSDLRenderer() const { return sdl_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    SDL_Renderer* sdl_;
+    unsigned drawCalls_ = 0;
+    unsigned drawnQuads_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+// A textured quad: a whole image file or one atlas frame.
+#pragma once
+#include <string>
+
+#include "eng/Node.h"
+
+namespace eng {
+
+class SpriteFrame;
+class Texture2D;
+
+class Sprite : public Node {
+public:
+    // A name resolves to a frame of the sprite-frame cache first, then to an
+    // image file through the search path; a missing picture logs its name and
+    // shows the placeholder.
+    static Sprite* create(const std::string& name);
+    static Sprite* create();  // empty, no texture
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithTexture(Texture2D* texture);
+
+    // Changes the picture of a live sprite, by the same lookup as create().
+    // The content size follows the new picture.
+    void setTexture(const std::string& name);
+    void setTexture(Texture2D* texture);
+    void setSpriteFrame(const std::string& frameName);
+    void setSpriteFrame(SpriteFrame* frame);
+    Texture2D* getTexture() const { return texture_; }
+    // Sub-rectangle of the texture in pixels (whole texture by default).
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return rect_; }
+
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
+
+    // The quad's four corners in world space and their texture coordinates,
+    // in the order bottom-left, bottom-right, top-right, top-left.
+    struct Quad {
+        Vec2 pos[4];
+        Vec2 uv[4];
+    };
+    Quad computeQuad(const AffineTransform& transform) const;
+
+protected:
+    Sprite();
+    ~Sprite() override;
+    void applyFrame(SpriteFrame* frame);
+    void applyTexture(Texture2D* texture);
+
+    Texture2D* texture_ = nullptr;  // retained
+    Rect rect_;                     // pixels of the texture
+    bool rectRotated_ = false;      // atlas frame stored turned 90 degrees clockwise
+    Vec2 frameOffset_;              // trimmed frame: where the rect sits inside the content size
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    BlendFunc blend_;
+};
+
+}  // namespace eng

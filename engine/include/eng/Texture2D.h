@@ -1,0 +1,38 @@
+// A GPU texture with its pixel size and filtering mode.
+#pragma once
+#include <string>
+
+#include "eng/Ref.h"
+#include "eng/Types.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+class Texture2D : public Ref {
+public:
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(float(width_), float(height_)); }
+    // Nearest-neighbour ("alias") or linear filtering.
+    void setAliasTexParameters();
+    void setAntiAliasTexParameters();
+    bool isAliased() const { return aliased_; }
+    const std::string& getPath() const { return path_; }
+    bool isPlaceholder() const { return placeholder_; }
+    SDL_Texture* getSDLTexture() const { return texture_; }
+
+    // Takes ownership of the SDL texture.
+    Texture2D(SDL_Texture* texture, int width, int height, const std::string& path, bool placeholder = false);
+
+private:
+    ~Texture2D() override;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool aliased_ = false;
+    bool placeholder_ = false;
+    std::string path_;
+};
+
+}  // namespace eng

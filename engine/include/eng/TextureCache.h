@@ -1,0 +1,39 @@
+// Loads image files into textures, once per full path. Asynchronous loads
+// decode on a worker thread; their callbacks run on the main thread, in the
+// order the loads were requested, when the director polls the cache.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // Resolves the name through FileUtils. A missing or undecodable file logs
+    // one line naming it and returns a visible placeholder texture.
+    Texture2D* addImage(const std::string& name);
+    void addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback);
+    Texture2D* getTextureForKey(const std::string& name) const;  // nullptr when not loaded
+    // Returns the shared magenta/black checker used for anything missing.
+    Texture2D* getPlaceholder();
+    void removeAllTextures();
+
+    // Main thread: runs the callbacks of finished loads, in request order.
+    void processAsyncCallbacks();
+    // Blocks until every pending asynchronous load is done (tests, shutdown).
+    void waitForQuit();
+
+    TextureCache();
+    ~TextureCache();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
