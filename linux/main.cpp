@@ -1,1 +1,165 @@
-int main() { return 0; }
+// The desktop game `yomise`: the engine's runner with the game's options
+// (--store-seed FILE, --dump-state FILE, --host java|none) and its script
+// command `dump PATH`, and the desktop Java host in a real JVM. The host
+// loads the game library as the phone does, so JNI_OnLoad and the start-up
+// hook run exactly as there; without a JVM the hook is called directly and
+// the game runs without a host.
+#include <dlfcn.h>
+#include <jni.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "AppStartup.h"
+#include "GameManager.h"
+#include "StateDump.h"
+#include "StoreSeed.h"
+#include "eng/Application.h"
+#include "eng/FileUtils.h"
+#include "eng/JniHelper.h"
+#include "eng/Log.h"
+#include "eng/Runner.h"
+
+namespace {
+
+const char* const kActivityClass = "jp/co/marlox/ondrel/TavinMainActivity";
+
+#if defined(__SANITIZE_ADDRESS__)
+// The JVM's own use of faulting memory accesses cannot live with AddressSanitizer.
+const bool kCanHostJvm = false;
+#else
+const bool kCanHostJvm = true;
+#endif
+
+std::string GameLibraryPath() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&yomise_app_init), &info) == 0 || info.dli_fname == nullptr) return "";
+    return info.dli_fname;
+}
+
+JavaVM* StartJvm() {
+    std::string classPath = std::string("-Djava.class.path=") + YOMISE_JAVA_OUT + "/desktop";
+    std::string reduceSignals = "-Xrs";  // leave SIGINT, SIGTERM and SIGQUIT to the runner
+    JavaVMOption options[2] = {{&classPath[0], nullptr}, {&reduceSignals[0], nullptr}};
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_10;
+    args.nOptions = 2;
+    args.options = options;
+    args.ignoreUnrecognized = JNI_FALSE;
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    return vm;
+}
+
+// TavinMainActivity.start(libraryPath, dataFolder); false with a reason on failure.
+bool StartHost(JNIEnv* env, const std::string& library, const std::string& dataDir, std::string& reason) {
+    jclass cls = env->FindClass(kActivityClass);
+    jmethodID start =
+        cls ? env->GetStaticMethodID(cls, "start", "(Ljava/lang/String;Ljava/lang/String;)V") : nullptr;
+    if (start == nullptr) {
+        eng::JniHelper::clearException(env);
+        if (cls) env->DeleteLocalRef(cls);
+        reason = "the desktop host classes are missing";
+        return false;
+    }
+    jstring jlib = eng::JniHelper::newStringFromBytes(env, library);
+    jstring jdata = eng::JniHelper::newStringFromBytes(env, dataDir);
+    env->CallStaticVoidMethod(cls, start, jlib, jdata);
+    bool failed = eng::JniHelper::clearException(env);
+    env->DeleteLocalRef(jlib);
+    env->DeleteLocalRef(jdata);
+    env->DeleteLocalRef(cls);
+    if (failed) reason = "the desktop host could not load " + library;
+    return !failed;
+}
+
+bool StartWithHost(const std::string& dataDir, std::string& reason) {
+    if (!kCanHostJvm) {
+        reason = "no JVM in a sanitizer build";
+        return false;
+    }
+    std::string library = GameLibraryPath();
+    if (library.empty()) {
+        reason = "the game library's path is unknown";
+        return false;
+    }
+    JavaVM* vm = StartJvm();
+    if (vm == nullptr) {
+        reason = "the JVM did not start";
+        return false;
+    }
+    JNIEnv* env = nullptr;
+    vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    return StartHost(env, library, dataDir, reason);
+}
+
+void StartGame(const eng::RunnerOptions& options) {
+    std::string reason = "--host none";
+    bool wantHost = options.extra.count("host") == 0 || options.extra.at("host") != "none";
+    std::string dataDir = options.dataDir.empty() ? eng::FileUtils::getInstance()->getWritablePath() : options.dataDir;
+    if (wantHost && StartWithHost(dataDir, reason)) return;
+    eng::log("no Java host (%s): the game runs without one", reason.c_str());
+    yomise_app_init(nullptr, nullptr);
+}
+
+std::string Extra(const eng::RunnerOptions& options, const char* name) {
+    auto it = options.extra.find(name);
+    return it == options.extra.end() ? std::string() : it->second;
+}
+
+// The runner opens the store inside run(), just before the launch; the seed
+// must land after that and before the game reads anything, so it is applied
+// by the delegate's launch hook.
+void InstallStoreSeed(const std::string& path, bool& failed) {
+    if (path.empty()) return;
+    AppDelegate::SetLaunchHook([path, &failed]() {
+        std::string error;
+        if (ApplyStoreSeed(path, error)) return true;
+        std::fprintf(stderr, "store-seed: %s\n", error.c_str());
+        failed = true;
+        return false;
+    });
+}
+
+bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "dump needs one path";
+        return false;
+    }
+    if (WriteStateDump(args[0])) return true;
+    error = "cannot write " + args[0];
+    return false;
+}
+
+void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
+    runner.setClockHook([](int seconds) { GameManager::AdvanceRealTime(seconds); });
+    runner.addCommand("dump", DumpCommand);
+    std::string dumpPath = Extra(runner.options(), "dump-state");
+    runner.setShutdownHook([dumpPath, &seedFailed]() {
+        if (dumpPath.empty() || seedFailed) return;
+        if (!WriteStateDump(dumpPath)) eng::log("dump-state: cannot write %s", dumpPath.c_str());
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::FileUtils::getInstance()->setAppName("yomise");
+    eng::Runner runner;
+    runner.options().resourceRoots = {YOMISE_RESOURCES};
+    runner.addOption("store-seed");
+    runner.addOption("dump-state");
+    runner.addOption("host");
+    if (!runner.parse(argc, argv)) return 2;
+    bool seedFailed = false;
+    InstallStoreSeed(Extra(runner.options(), "store-seed"), seedFailed);
+    InstallHooks(runner, seedFailed);
+    StartGame(runner.options());
+    eng::Application* app = eng::Application::getInstance();
+    int code = runner.run(app);
+    delete app;  // process teardown: the delegate saves once more if it has not yet
+    return seedFailed ? 2 : code;
+}

@@ -14,6 +14,7 @@ class GLView;
 class Node;
 class Renderer;
 class Scene;
+class StatsOverlay;
 
 class Director {
 public:
@@ -63,6 +64,9 @@ private:
     Director();
     void drawScene();
     void drawStats();
+    void runUpdates(float dt);
+    void runAfterDrawJobs();
+    void countFrameRate(float dt);
 
     GLView* view_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
@@ -77,6 +81,9 @@ private:
     float deltaTime_ = 0.0f;
     unsigned long frames_ = 0;
     float fps_ = 0.0f;
+    float fpsTime_ = 0.0f;       // seconds counted towards the next frame-rate figure
+    unsigned fpsFrames_ = 0;     // frames counted towards it
+    std::unique_ptr<StatsOverlay> stats_;
 };
 
 }  // namespace eng

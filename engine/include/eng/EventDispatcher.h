@@ -1,8 +1,14 @@
 // Touch and keyboard listeners. Touches are single-finger: one-by-one
-// listeners get began, moved, ended and cancelled. Listeners with a fixed
-// priority are asked in ascending priority; scene-graph listeners after them,
-// front-most node first. A listener that swallows and claims a touch (began
-// returned true) keeps it to itself.
+// listeners get began, moved, ended and cancelled. Listeners are asked in
+// ascending fixed priority; scene-graph listeners count as priority 0, come
+// before fixed listeners of priority 0 and are ordered among themselves by
+// their node's drawing order, front-most first. A listener whose began
+// returns true claims the touch and gets its moved and ended; if it also
+// swallows, no later listener is asked about that touch. Disabled listeners
+// and those whose node (or an ancestor) is invisible or whose node is not
+// running are skipped in every phase. Listeners may be added and removed
+// from inside callbacks: a removed one is not called again, an added one
+// waits for the next event.
 #pragma once
 #include <functional>
 #include <vector>
@@ -52,7 +58,9 @@ public:
 
 class EventDispatcher {
 public:
-    // Retains the listener. Priority 0 is reserved for scene-graph listeners.
+    // Retains the listener. Priority 0 is where scene-graph listeners sit; a
+    // fixed listener given 0 is asked right after them. A listener already
+    // registered, or a null one, is refused with a log line.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void removeEventListener(EventListener* listener);
@@ -70,8 +78,16 @@ public:
     ~EventDispatcher();
 
 private:
+    // Retained copies in asking order; the caller releases them.
     std::vector<EventListener*> sortedTouchListeners() const;
+    std::vector<EventListener*> sortedListeners(bool touch) const;
+    static bool isAskable(const EventListener* listener);
+    void addListener(EventListener* listener, int priority, Node* node);
     void dispatchTouch(int phase, const Vec2& p);
+    // True when the listener claimed the touch and swallows it.
+    static bool askBegan(EventListenerTouchOneByOne* listener, Touch* touch);
+    static void deliver(EventListenerTouchOneByOne* listener, int phase, Touch* touch);
+    void dispatchKey(bool pressed, KeyCode key);
     std::vector<EventListener*> listeners_;
     Vec2 touchStart_;
     bool touchDown_ = false;

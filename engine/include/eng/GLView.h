@@ -25,6 +25,10 @@ public:
     Vec2 getVisibleOrigin() const;
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
+    // The design area's left and bottom (= top) margins in frame pixels;
+    // negative when the policy crops it.
+    float getViewportOffsetX() const { return offsetX_; }
+    float getViewportOffsetY() const { return offsetY_; }
     // Frame pixel (top-left origin) to design point (bottom-left origin).
     Vec2 frameToDesign(float px, float py) const;
     bool isHeadless() const { return headless_; }

@@ -54,6 +54,11 @@ public:
     float getScaleY() const { return scaleY_; }
     virtual void setRotation(float degrees);  // clockwise
     float getRotation() const { return rotation_; }
+    // Rotational skews, clockwise degrees added to the rotation of one axis
+    // only. The horizontal skew turns the node's vertical edges (the picture
+    // leans sideways); the vertical skew turns its horizontal edges, so that
+    // turning it through 180 degrees mirrors the picture, like a card seen
+    // from behind. Both equal to r draw the same as a rotation by r.
     virtual void setSkewX(float degrees);     // horizontal skew
     virtual void setSkewY(float degrees);     // vertical skew
     float getSkewX() const { return skewX_; }
@@ -101,10 +106,11 @@ public:
     virtual bool init() { return true; }
 
 protected:
+    friend class Director;  // keeps updateScheduled_ in step with its registry
     Node();
     ~Node() override;
     void sortChildrenIfNeeded();
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() { transformDirty_ = true; worldDirty_ = true; }
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -130,6 +136,7 @@ protected:
     mutable bool transformDirty_ = true;
     mutable AffineTransform localTransform_;
     AffineTransform worldTransform_;  // as of the last visit
+    bool worldDirty_ = true;          // worldTransform_ must be recomputed at the next visit
 };
 
 }  // namespace eng

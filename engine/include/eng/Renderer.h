@@ -45,13 +45,23 @@ public:
     void addCommand(CustomCommand* command);
     // Sorts and draws everything queued, then clears the queue.
     void render();
+    // render() in its two halves, for measuring the CPU side alone:
+    // sortAndBatch orders the queue and groups it into draw calls (no SDL
+    // calls); submit issues them and runs the custom commands. Work queued
+    // from inside a custom command goes to the next frame.
+    void sortAndBatch();
+    void submit();
     void clear(const Color4B& color);
 
     // The drawn frame's pixels as 8-bit RGBA, rows bottom-up (row 0 is the
     // bottom of the frame), x and y in frame pixels. False on failure.
     bool readPixels(int x, int y, int width, int height, void* rgba) const;
     // Frame size in pixels and the mapping of design units into it.
+    // offsetX/offsetY: the design area's left and top margins in pixels
+    // (negative when it is cropped).
     void setViewport(int frameWidth, int frameHeight, float scale, float offsetX, float offsetY, float designHeight);
+    void setViewport(int frameWidth, int frameHeight, float scaleX, float scaleY, float offsetX, float offsetY,
+                     float designHeight);
 
     // Statistics of the last rendered frame.
     unsigned getDrawCalls() const { return drawCalls_; }

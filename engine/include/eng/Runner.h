@@ -2,6 +2,29 @@
 // or the offscreen surface, runs frames in real time or with a fixed step,
 // feeds mouse, keys and script commands into the director, and handles
 // background/foreground. Game code registers its own script commands.
+//
+// Scripts (--script FILE): one command a line; '#' starts a comment, blank
+// lines are skipped. A script always runs with the fixed step (1/60 s).
+//   wait N           run N frames
+//   down X Y         touch began / moved / ended at design point (X, Y),
+//   move X Y         dispatched before the next frame
+//   up X Y
+//   tap X Y          down, one frame, then up
+//   key back         Back pressed and released
+//   background       applicationDidEnterBackground()
+//   foreground       applicationWillEnterForeground()
+//   clock +S         the clock hook with S seconds (an integer >= 0)
+//   screenshot PATH  run one frame and save it as drawn to a PNG of the full
+//                    frame size; a relative PATH is relative to the current directory
+//   quit             end the run now
+//   <name> ARGS...   a command the game registered with addCommand
+// The whole script is checked before the first frame: an unknown command, a
+// wrong argument count or a bad number prints "script:<line>: <message>" on
+// stderr and run() returns 2 without running a frame. A game command's own
+// arguments are checked by its handler when its line is reached; a refusal
+// there ends the run the same way (exit code 2). When the script ends without
+// quit, the run goes on until the --frames count if one was given, else it
+// ends. --frames also caps a longer script.
 #pragma once
 #include <functional>
 #include <map>
@@ -19,7 +42,8 @@ struct RunnerOptions {
     std::string scriptPath;
     std::string lang = "jp";
     std::string logFile;
-    std::vector<std::string> resourceRoots;
+    std::vector<std::string> resourceRoots;  // parse() makes them [R, R/lang/<lang>]
+    std::string title = "eng";                // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
 };
 
@@ -43,7 +67,10 @@ public:
     void setShutdownHook(std::function<void()> hook) { shutdownHook_ = std::move(hook); }
 
     // Opens the view, calls app->applicationDidFinishLaunching() and runs
-    // until the end. Returns the process exit code (non-zero for a bad script line).
+    // until the end. Returns the process exit code: 0, 2 for a bad script
+    // line, 1 when the view or the application did not start. The director,
+    // the store and the audio engine stay alive afterwards, so the caller can
+    // delete the application (which may still save) before tearing them down.
     int run(Application* app);
 
 private:

@@ -31,14 +31,15 @@ public:
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; quadDirty_ = true; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; quadDirty_ = true; }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
+    void setContentSize(const Size& size) override;  // a mirrored trimmed frame moves with it
 
     // The quad's four corners in world space and their texture coordinates,
     // in the order bottom-left, bottom-right, top-right, top-left.
@@ -61,6 +62,10 @@ protected:
     bool flippedX_ = false;
     bool flippedY_ = false;
     BlendFunc blend_;
+    // The last drawn quad, reused while neither the transform nor the picture changes.
+    Quad cachedQuad_;
+    AffineTransform cachedTransform_;
+    bool quadDirty_ = true;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class AtlasPlist;
 class SpriteFrame;
 class Texture2D;
 
@@ -14,9 +15,12 @@ public:
     static SpriteFrameCache* getInstance();
 
     // A malformed plist logs one line and adds the frames that parse; a file
-    // that is not a plist at all adds nothing. Returns the number of frames added.
+    // that is not a plist at all adds nothing. Returns the number of frames
+    // added (aliases count as frames). A frame whose name is already known
+    // replaces the old one. Without a texture the frames show the placeholder.
     int addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
-    // Loads the texture named by the plist's metadata (or the plist name with .png).
+    // Loads the texture named by the plist's metadata (or the plist name with
+    // .png), taken from the plist's own folder.
     int addSpriteFramesWithFile(const std::string& plist);
     // Parses plist text held in memory (tests).
     int addSpriteFramesWithData(const std::string& xml, Texture2D* texture, const std::string& sourceName);
@@ -24,8 +28,14 @@ public:
     void removeSpriteFrames();
     size_t size() const { return frames_.size(); }
 
+    SpriteFrameCache() = default;
+    ~SpriteFrameCache();  // releases the frames
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+
 private:
-    std::map<std::string, SpriteFrame*> frames_;
+    int addFrames(const AtlasPlist& atlas, Texture2D* texture, const std::string& sourceName);
+    std::map<std::string, SpriteFrame*> frames_;  // one reference each
 };
 
 }  // namespace eng

@@ -25,6 +25,12 @@ public:
     // Takes ownership of the SDL texture.
     Texture2D(SDL_Texture* texture, int width, int height, const std::string& path, bool placeholder = false);
 
+    // Destroys the SDL texture of every live Texture2D, leaving the objects
+    // without one. The view calls it before its renderer goes away (there is
+    // one renderer), so that textures still referenced afterwards are not
+    // freed twice.
+    static void destroyAllSDLTextures();
+
 private:
     ~Texture2D() override;
     SDL_Texture* texture_ = nullptr;

@@ -1,0 +1,19 @@
+// The tutorial guide shown on the first visit to the streets. This is the
+// game state's view of the class; the pages come with its own behaviour.
+#pragma once
+
+class JsonWriter;
+
+class CHelp {
+public:
+    CHelp();
+
+    void Update();
+    bool GetCanDelete() const { return isCanDelete; }
+
+    void DumpFields(JsonWriter& w) const;
+
+private:
+    bool isCanDelete = false;  // finished and removed its pages
+    int page = 1;              // 1..5; 5 = finished
+};

@@ -1,0 +1,42 @@
+// The host reward state and the four requests to the host activity.
+#include "HostBridge.h"
+
+#include <atomic>
+
+#include "JniStaticCall.h"
+#include "eng/Log.h"
+
+namespace {
+// Written by the host at any time, read and cleared on the engine thread.
+std::atomic<int> hostReward{HOST_REWARD_NONE};
+}  // namespace
+
+bool HostBridge::CallStaticVoid(const char* className, const char* method) {
+    JniStaticCall call(className, method, "()V");
+    if (!call.isValid()) {
+        eng::log("C++ call java %s faild!", method);
+        return false;
+    }
+    call.callVoid();
+    return true;
+}
+
+extern "C" {
+
+void showucjl() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucjl"); }
+
+void showucsp() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucsp"); }
+
+void doquit() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "doquit"); }
+
+void showucbanner() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucbanner"); }
+
+int returnjili() { return hostReward.load(); }
+
+void setanumnnn() { hostReward.store(HOST_REWARD_NONE); }
+
+JNIEXPORT void JNICALL Java_jp_co_marlox_ondrel_TavinMainActivity_callC(JNIEnv*, jobject, jint value) {
+    hostReward.store(value);
+}
+
+}  // extern "C"

@@ -1,0 +1,23 @@
+# The game core for the NDK: libyomise_game.so, loaded by the host activity.
+# The engine layer is a static module of its own (engine/Android.mk in the
+# import path); SDL2 and its image, font and mixer companions come prebuilt.
+LOCAL_PATH := $(call my-dir)
+
+include $(CLEAR_VARS)
+LOCAL_MODULE := yomise_game
+GAME_ROOT := $(LOCAL_PATH)/../..
+
+LOCAL_SRC_FILES := main.cpp \
+    $(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/*.cpp)) \
+    $(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/ad/*.cpp)) \
+    $(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/platform/*.cpp))
+
+LOCAL_C_INCLUDES := $(GAME_ROOT)/Classes $(GAME_ROOT)/Classes/ad $(GAME_ROOT)/Classes/platform \
+    $(GAME_ROOT)/engine/include
+LOCAL_CPPFLAGS := -std=c++17 -Wall -Wextra
+LOCAL_STATIC_LIBRARIES := eng_static
+LOCAL_LDLIBS := -llog -landroid
+
+include $(BUILD_SHARED_LIBRARY)
+
+$(call import-module,engine)

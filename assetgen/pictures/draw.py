@@ -1,0 +1,295 @@
+"""Drawing helpers shared by every painter: colours, paths, outlined shapes,
+gradients, glows and outlined Japanese text.
+
+All painters draw in cairo's own coordinates (origin top left, y down) on a
+surface of the picture's size. Outlines use one ink colour so that every
+picture reads as part of the same set, and every shape is opaque inside its
+outline so a picture tinted black still shows its silhouette.
+"""
+import math
+import random
+import zlib
+
+import cairo
+
+FONT = "IPAGothic"
+INK = (0.16, 0.10, 0.18)       # outline of every drawn object
+OFF_WHITE = (249 / 255, 249 / 255, 235 / 255)
+DARK_GREY = (64 / 255, 55 / 255, 65 / 255)
+
+
+def hexc(code, alpha=None):
+    """'#rrggbb' -> (r, g, b) or (r, g, b, a) in 0..1."""
+    code = code.lstrip("#")
+    rgb = tuple(int(code[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    return rgb if alpha is None else rgb + (alpha,)
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def lighter(c, t=0.3):
+    return mix(c[:3], (1, 1, 1), t)
+
+
+def darker(c, t=0.3):
+    return mix(c[:3], (0, 0, 0), t)
+
+
+def rng(name):
+    """A generator seeded by a picture's name: stable across runs and Pythons."""
+    return random.Random(zlib.crc32(name.encode("utf-8")))
+
+
+def surface(w, h):
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(s)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    return s, ctx
+
+
+def source(ctx, c):
+    if len(c) == 4:
+        ctx.set_source_rgba(*c)
+    else:
+        ctx.set_source_rgb(*c)
+
+
+# -- paths -------------------------------------------------------------------
+
+def rrect(ctx, x, y, w, h, r):
+    r = max(0.0, min(r, w / 2, h / 2))
+    ctx.new_sub_path()
+    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+    ctx.arc(x + r, y + r, r, math.pi, 1.5 * math.pi)
+    ctx.close_path()
+
+
+def ellipse(ctx, cx, cy, rx, ry):
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(max(rx, 0.01), max(ry, 0.01))
+    ctx.new_sub_path()
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+
+
+def poly(ctx, pts, close=True):
+    ctx.move_to(*pts[0])
+    for p in pts[1:]:
+        ctx.line_to(*p)
+    if close:
+        ctx.close_path()
+
+
+def smooth(ctx, pts, close=True, tension=0.5):
+    """A Catmull-Rom curve through the points, as cubic Beziers."""
+    n = len(pts)
+    ctx.move_to(*pts[0])
+    last = n if close else n - 1
+    for i in range(last):
+        p0 = pts[(i - 1) % n] if (close or i > 0) else pts[0]
+        p1, p2 = pts[i], pts[(i + 1) % n]
+        p3 = pts[(i + 2) % n] if (close or i + 2 < n) else pts[-1]
+        k = tension / 3 * 2
+        c1 = (p1[0] + (p2[0] - p0[0]) * k / 2, p1[1] + (p2[1] - p0[1]) * k / 2)
+        c2 = (p2[0] - (p3[0] - p1[0]) * k / 2, p2[1] - (p3[1] - p1[1]) * k / 2)
+        ctx.curve_to(c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])
+    if close:
+        ctx.close_path()
+
+
+def star_path(ctx, cx, cy, r_out, r_in, n=5, rot=-math.pi / 2):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = rot + i * math.pi / n
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    poly(ctx, pts)
+
+
+def heart_path(ctx, cx, cy, s):
+    ctx.move_to(cx, cy + s * 0.9)
+    ctx.curve_to(cx - s * 1.3, cy + s * 0.1, cx - s * 0.9, cy - s * 0.95, cx, cy - s * 0.35)
+    ctx.curve_to(cx + s * 0.9, cy - s * 0.95, cx + s * 1.3, cy + s * 0.1, cx, cy + s * 0.9)
+    ctx.close_path()
+
+
+# -- filled and outlined shapes ----------------------------------------------
+
+def paint_path(ctx, fill, line=INK, width=2.5):
+    """Fills the current path and strokes it with the ink outline."""
+    if fill is not None:
+        if isinstance(fill, cairo.Pattern):
+            ctx.set_source(fill)
+        else:
+            source(ctx, fill)
+        if line is None:
+            ctx.fill()
+            return
+        ctx.fill_preserve()
+    if line is None:
+        ctx.new_path()
+        return
+    source(ctx, line)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def shape(ctx, builder, fill, line=INK, width=2.5):
+    ctx.new_path()
+    builder()
+    paint_path(ctx, fill, line, width)
+
+
+def circle(ctx, cx, cy, r, fill, line=INK, width=2.5):
+    shape(ctx, lambda: ellipse(ctx, cx, cy, r, r), fill, line, width)
+
+
+def oval(ctx, cx, cy, rx, ry, fill, line=INK, width=2.5):
+    shape(ctx, lambda: ellipse(ctx, cx, cy, rx, ry), fill, line, width)
+
+
+def box(ctx, x, y, w, h, r, fill, line=INK, width=2.5):
+    shape(ctx, lambda: rrect(ctx, x, y, w, h, r), fill, line, width)
+
+
+def polygon(ctx, pts, fill, line=INK, width=2.5):
+    shape(ctx, lambda: poly(ctx, pts), fill, line, width)
+
+
+def blob(ctx, pts, fill, line=INK, width=2.5, tension=0.5):
+    shape(ctx, lambda: smooth(ctx, pts, True, tension), fill, line, width)
+
+
+def limb(ctx, pts, width, fill, line=INK, outline=2.5):
+    """A thick rounded stroke with an ink edge: arms, legs, poles, strings."""
+    ctx.new_path()
+    poly(ctx, pts, close=False)
+    path = ctx.copy_path()
+    if line is not None:
+        source(ctx, line)
+        ctx.set_line_width(width + 2 * outline)
+        ctx.stroke()
+        ctx.append_path(path)
+    source(ctx, fill)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def line(ctx, pts, colour=INK, width=2.0, close=False):
+    ctx.new_path()
+    poly(ctx, pts, close)
+    source(ctx, colour)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def curve(ctx, pts, colour=INK, width=2.0, close=False):
+    ctx.new_path()
+    smooth(ctx, pts, close)
+    source(ctx, colour)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+def dot(ctx, cx, cy, r, colour):
+    ctx.new_path()
+    ellipse(ctx, cx, cy, r, r)
+    source(ctx, colour)
+    ctx.fill()
+
+
+# -- gradients and light -----------------------------------------------------
+
+def vgrad(y0, y1, stops):
+    """Vertical linear gradient; stops are (t, colour) pairs."""
+    g = cairo.LinearGradient(0, y0, 0, y1)
+    for t, c in stops:
+        g.add_color_stop_rgba(t, *(c if len(c) == 4 else c + (1,)))
+    return g
+
+
+def hgrad(x0, x1, stops):
+    g = cairo.LinearGradient(x0, 0, x1, 0)
+    for t, c in stops:
+        g.add_color_stop_rgba(t, *(c if len(c) == 4 else c + (1,)))
+    return g
+
+
+def rgrad(cx, cy, r, stops, r0=0.0):
+    g = cairo.RadialGradient(cx, cy, r0, cx, cy, r)
+    for t, c in stops:
+        g.add_color_stop_rgba(t, *(c if len(c) == 4 else c + (1,)))
+    return g
+
+
+def glow(ctx, cx, cy, r, colour, alpha=0.6):
+    """A soft round light that fades to nothing at radius r."""
+    ctx.new_path()
+    ellipse(ctx, cx, cy, r, r)
+    ctx.set_source(rgrad(cx, cy, r, [(0, colour[:3] + (alpha,)),
+                                     (0.45, colour[:3] + (alpha * 0.45,)),
+                                     (1, colour[:3] + (0,))]))
+    ctx.fill()
+
+
+def shine(ctx, x, y, w, h, alpha=0.35):
+    """A white highlight strip, for glossy buttons and plates."""
+    box(ctx, x, y, w, h, h / 2, (1, 1, 1, alpha), None)
+
+
+# -- text --------------------------------------------------------------------
+
+def text_size(ctx, s, size):
+    ctx.select_font_face(FONT)
+    ctx.set_font_size(size)
+    ext = ctx.text_extents(s)
+    return ext.x_advance, ext
+
+
+def text(ctx, s, x, y, size, fill, outline=None, ow=4.0, align="center", weight=0.0):
+    """Text centred vertically on y; align is left, center or right of x.
+
+    weight > 0 thickens the glyphs with a stroke in the fill colour, since the
+    font has no bold face; outline draws a border of ow units around them.
+    """
+    ctx.select_font_face(FONT)
+    ctx.set_font_size(size)
+    ext = ctx.text_extents(s)
+    fe = ctx.font_extents()
+    tx = {"left": x, "center": x - ext.x_advance / 2, "right": x - ext.x_advance}[align]
+    ty = y + (fe[0] - fe[1]) / 2
+    ctx.new_path()
+    ctx.move_to(tx, ty)
+    ctx.text_path(s)
+    path = ctx.copy_path()
+    if outline is not None:
+        source(ctx, outline)
+        ctx.set_line_width(2 * ow + weight)
+        ctx.stroke()
+        ctx.append_path(path)
+    source(ctx, fill)
+    if weight > 0:
+        ctx.fill_preserve()
+        ctx.set_line_width(weight)
+        ctx.stroke()
+    else:
+        ctx.fill()
+    return ext.x_advance
+
+
+def vtext(ctx, s, x, y, size, fill, outline=None, ow=3.0, weight=0.0):
+    """Text set top to bottom, one character a line, starting at y."""
+    for i, ch in enumerate(s):
+        text(ctx, ch, x, y + size * (i + 0.5) * 1.05, size, fill, outline, ow, weight=weight)
+
+
+def fit_size(ctx, s, size, max_w):
+    """The largest size up to size at which s fits in max_w."""
+    w, _ = text_size(ctx, s, size)
+    return size if w <= max_w else size * max_w / w

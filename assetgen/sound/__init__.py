@@ -1,0 +1,1 @@
+"""Sound synthesis for the game: building blocks, instruments, effects and tunes."""

@@ -1,0 +1,220 @@
+// The director: the frame loop, the running scene, the update registry and
+// the view's mapping handed to the renderer each frame.
+#include "eng/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "DirectorAccess.h"
+#include "StatsOverlay.h"
+#include "eng/AudioEngine.h"
+#include "eng/EventDispatcher.h"
+#include "eng/GLView.h"
+#include "eng/Log.h"
+#include "eng/Ref.h"
+#include "eng/Renderer.h"
+#include "eng/Scene.h"
+#include "eng/SpriteFrameCache.h"
+#include "eng/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+Director* g_director = nullptr;
+
+const float kFpsPeriod = 0.5f;  // seconds per frame-rate figure
+
+}  // namespace
+
+Director* existingDirector() { return g_director; }
+
+Director* Director::getInstance() {
+    if (!g_director) {
+        g_director = new Director();
+    }
+    return g_director;
+}
+
+void Director::destroyInstance() { delete g_director; }
+
+Director::Director() : dispatcher_(new EventDispatcher()) {}
+
+Director::~Director() {
+    // Nodes torn down here still find the director and its dispatcher.
+    if (runningScene_) {
+        Scene* scene = runningScene_;
+        runningScene_ = nullptr;
+        scene->onExit();
+        scene->cleanup();
+        scene->release();
+    }
+    afterDraw_.clear();
+    drainAutoreleasePool();
+    scheduled_.clear();
+    stats_.reset();
+    // Pictures belong to the view's renderer; drop them while it exists.
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::destroyInstance();
+    renderer_.reset();
+    delete view_;
+    view_ = nullptr;
+    g_director = nullptr;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == view_) {
+        return;
+    }
+    stats_.reset();
+    renderer_.reset();
+    delete view_;
+    view_ = view;
+    if (view_) {
+        renderer_.reset(new Renderer(static_cast<SDL_Renderer*>(view_->getSDLRenderer())));
+    }
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || scene == runningScene_) {
+        return;
+    }
+    scene->retain();
+    if (Scene* old = runningScene_) {
+        runningScene_ = nullptr;
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    runningScene_ = scene;
+    scene->onEnter();
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(640, 1136); }
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+
+void Director::setAnimationInterval(double seconds) {
+    if (!(seconds > 0.0)) {
+        log("director: animation interval %g ignored", seconds);
+        return;
+    }
+    interval_ = seconds;
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_ || ended_) {
+        return;
+    }
+    deltaTime_ = dt >= 0.0f ? dt : 0.0f;  // also catches NaN
+    countFrameRate(deltaTime_);
+    TextureCache::getInstance()->processAsyncCallbacks();
+    AudioEngine::getInstance()->tick(deltaTime_);
+    runUpdates(deltaTime_);
+    drawScene();
+    drainAutoreleasePool();
+    ++frames_;
+}
+
+void Director::countFrameRate(float dt) {
+    fpsTime_ += dt;
+    ++fpsFrames_;
+    if (fpsTime_ >= kFpsPeriod) {
+        fps_ = float(fpsFrames_) / fpsTime_;
+        fpsTime_ = 0.0f;
+        fpsFrames_ = 0;
+    }
+}
+
+void Director::scheduleUpdate(Node* node) {
+    if (!node) {
+        return;
+    }
+    node->updateScheduled_ = true;
+    if (std::find(scheduled_.begin(), scheduled_.end(), node) == scheduled_.end()) {
+        scheduled_.push_back(node);
+    }
+}
+
+void Director::unscheduleUpdate(Node* node) {
+    if (!node) {
+        return;
+    }
+    node->updateScheduled_ = false;
+    // Emptied, not erased: the update loop may be walking the list.
+    std::replace(scheduled_.begin(), scheduled_.end(), node, static_cast<Node*>(nullptr));
+}
+
+void Director::runUpdates(float dt) {
+    // Nodes scheduled during this loop start next frame.
+    size_t count = scheduled_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Node* node = scheduled_[i];
+        if (node && node->isRunning()) {
+            node->update(dt);
+        }
+    }
+    scheduled_.erase(std::remove(scheduled_.begin(), scheduled_.end(), nullptr), scheduled_.end());
+}
+
+void Director::runAfterDraw(std::function<void()> job) {
+    if (job) {
+        afterDraw_.push_back(std::move(job));
+    }
+}
+
+void Director::runAfterDrawJobs() {
+    // Jobs queued by these jobs wait for the next frame.
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(afterDraw_);
+    for (auto& job : jobs) {
+        job();
+    }
+}
+
+void Director::drawScene() {
+    if (!view_ || !renderer_) {
+        runAfterDrawJobs();
+        return;
+    }
+    // The window may have been resized behind the runner's back.
+    int outW = 0, outH = 0;
+    SDL_Renderer* sdl = renderer_->getSDLRenderer();
+    if (sdl && SDL_GetRendererOutputSize(sdl, &outW, &outH) == 0 && outW > 0 && outH > 0 &&
+        (float(outW) != view_->getFrameSize().width || float(outH) != view_->getFrameSize().height)) {
+        view_->setFrameSize(float(outW), float(outH));
+    }
+    Size frame = view_->getFrameSize();
+    renderer_->setViewport(int(frame.width), int(frame.height), view_->getScaleX(), view_->getScaleY(),
+                           view_->getViewportOffsetX(), view_->getViewportOffsetY(),
+                           view_->getDesignResolutionSize().height);
+    renderer_->clear(Color4B(0, 0, 0, 255));
+    if (runningScene_) {
+        runningScene_->visit(renderer_.get(), AffineTransform::IDENTITY, false);
+    }
+    renderer_->render();
+    if (displayStats_) {
+        drawStats();
+    }
+    runAfterDrawJobs();
+    view_->swapBuffers();
+}
+
+void Director::drawStats() {
+    if (!stats_) {
+        stats_.reset(new StatsOverlay());
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f fps  %u draws  %u nodes", double(fps_), renderer_->getDrawCalls(),
+                  renderer_->getDrawnQuads());
+    int frameHeight = int(view_->getFrameSize().height);
+    stats_->draw(renderer_->getSDLRenderer(), text, view_->getScaleY(), int(view_->getViewportOffsetX()),
+                 int(view_->getViewportOffsetY()), frameHeight);
+}
+
+}  // namespace eng

@@ -1,0 +1,193 @@
+// Text labels: each change renders the whole text, line by line with
+// SDL_ttf, into one texture that the sprite underneath draws.
+#include "eng/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "FontCache.h"
+#include "eng/Director.h"
+#include "eng/FileUtils.h"
+#include "eng/Log.h"
+#include "eng/Renderer.h"
+#include "eng/Texture2D.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) {
+        return lines;
+    }
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+        if (end == std::string::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+void logMissingFontOnce(const std::string& name) {
+    static std::set<std::string> logged;
+    if (logged.insert(name).second) {
+        log("label: font not found: %s", name.c_str());
+    }
+}
+
+int alignedOffset(int box, int used, int mode) {  // mode 0 start, 1 centre, 2 end
+    return mode == 0 ? 0 : mode == 1 ? (box - used) / 2 : box - used;
+}
+
+// The rendered lines, each nullptr when empty or unrenderable.
+struct RenderedLines {
+    std::vector<SDL_Surface*> surfaces;
+    int width = 0;
+    int height = 0;
+    ~RenderedLines() {
+        for (SDL_Surface* s : surfaces) {
+            SDL_FreeSurface(s);
+        }
+    }
+};
+
+void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Color4B& c, RenderedLines& out) {
+    SDL_Color fg{c.r, c.g, c.b, c.a};
+    for (const std::string& line : lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), fg);
+        if (!line.empty() && !s) {
+            log("label: cannot render a line: %s", TTF_GetError());
+        }
+        out.surfaces.push_back(s);
+        out.width = std::max(out.width, s ? s->w : 0);
+    }
+    if (!lines.empty()) {
+        out.height = int(lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+    }
+}
+
+}  // namespace
+
+Label::Label() = default;
+
+Label::~Label() = default;
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    auto* label = new Label();
+    label->init();
+    label->text_ = text;
+    label->fontFile_ = fontFile;
+    label->fontSize_ = fontSize;
+    label->dimensions_ = dimensions;
+    label->hAlign_ = hAlign;
+    label->vAlign_ = vAlign;
+    label->updateTexture();
+    label->autorelease();
+    return label;
+}
+
+void Label::setString(const std::string& text) {
+    if (text != text_) {
+        text_ = text;
+        updateTexture();
+    }
+}
+
+void Label::setTextColor(const Color4B& color) {
+    if (!(color == textColor_)) {
+        textColor_ = color;
+        updateTexture();
+    }
+}
+
+void Label::setSystemFontSize(float size) {
+    if (size != fontSize_) {
+        fontSize_ = size;
+        updateTexture();
+    }
+}
+
+void Label::setDimensions(float width, float height) {
+    if (width != dimensions_.width || height != dimensions_.height) {
+        dimensions_ = Size(width, height);
+        updateTexture();
+    }
+}
+
+void Label::setHorizontalAlignment(TextHAlignment a) {
+    if (a != hAlign_) {
+        hAlign_ = a;
+        updateTexture();
+    }
+}
+
+void Label::setVerticalAlignment(TextVAlignment a) {
+    if (a != vAlign_) {
+        vAlign_ = a;
+        updateTexture();
+    }
+}
+
+void Label::updateTexture() {
+    std::vector<std::string> lines = splitLines(text_);
+    lines_ = int(lines.size());
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile_);
+    TTF_Font* font = nullptr;
+    if (path.empty()) {
+        logMissingFontOnce(fontFile_);
+    } else {
+        font = cachedFont(path, std::max(1, int(std::lround(fontSize_))));
+    }
+    if (!font) {
+        applyTexture(nullptr);
+        return;
+    }
+    RenderedLines rendered;
+    renderLines(font, lines, textColor_, rendered);
+    int boxW = dimensions_.width > 0.0f ? int(std::ceil(dimensions_.width)) : rendered.width;
+    int boxH = dimensions_.height > 0.0f ? int(std::ceil(dimensions_.height)) : rendered.height;
+    SDL_Surface* canvas = boxW > 0 && boxH > 0
+                              ? SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32)
+                              : nullptr;
+    if (!canvas) {
+        applyTexture(nullptr);
+        setContentSize(Size(float(std::max(boxW, 0)), float(std::max(boxH, 0))));
+        return;
+    }
+    int y = alignedOffset(boxH, rendered.height, int(vAlign_));
+    for (SDL_Surface* line : rendered.surfaces) {
+        if (line) {
+            SDL_Rect dst{alignedOffset(boxW, line->w, int(hAlign_)), y, line->w, line->h};
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(line, nullptr, canvas, &dst);
+        }
+        y += TTF_FontLineSkip(font);
+    }
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    SDL_Renderer* sdl = renderer ? renderer->getSDLRenderer() : nullptr;
+    SDL_Texture* gpu = sdl ? SDL_CreateTextureFromSurface(sdl, canvas) : nullptr;
+    SDL_FreeSurface(canvas);
+    if (sdl && !gpu) {
+        log("label: cannot make a %dx%d texture: %s", boxW, boxH, SDL_GetError());
+    }
+    // Without a renderer the label still measures its text.
+    auto* texture = new Texture2D(gpu, boxW, boxH, "<label>");
+    applyTexture(texture);
+    texture->release();
+}
+
+}  // namespace eng

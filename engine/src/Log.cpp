@@ -1,0 +1,109 @@
+// The log function: formats one line, echoes it to stderr and the log file,
+// and hands it to the test listener. Callers may log from any thread.
+#include "eng/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+struct LogSink {
+    // Recursive so that a listener may itself log without deadlocking.
+    std::recursive_mutex mutex;
+    FILE* file = nullptr;
+    bool quiet = false;
+    LogListener listener;
+};
+
+LogSink& sink() {
+    static LogSink s;
+    return s;
+}
+
+std::string format(const char* fmt, va_list args) {
+    char small[512];
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(small, sizeof small, fmt, copy);
+    va_end(copy);
+    if (n < 0) {
+        return fmt;
+    }
+    if (static_cast<size_t>(n) < sizeof small) {
+        return std::string(small, static_cast<size_t>(n));
+    }
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), fmt, args);
+    return std::string(big.data(), static_cast<size_t>(n));
+}
+
+void emit(const char* tag, std::string message) {
+    // One call is one line: a trailing newline from the caller would leave blank lines.
+    while (!message.empty() && message.back() == '\n') {
+        message.pop_back();
+    }
+    LogSink& s = sink();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    if (!s.quiet) {
+        std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
+    }
+    if (s.file) {
+        std::fprintf(s.file, "[%s] %s\n", tag, message.c_str());
+        std::fflush(s.file);
+    }
+    if (s.listener) {
+        s.listener(tag, message);
+    }
+}
+
+}  // namespace
+
+void logTag(const char* tag, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string message = format(fmt, args);
+    va_end(args);
+    emit(tag ? tag : "", std::move(message));
+}
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string message = format(fmt, args);
+    va_end(args);
+    emit("eng", std::move(message));
+}
+
+void setLogFile(const std::string& path) {
+    LogSink& s = sink();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    if (s.file) {
+        std::fclose(s.file);
+        s.file = nullptr;
+    }
+    if (path.empty()) {
+        return;
+    }
+    s.file = std::fopen(path.c_str(), "a");
+    if (!s.file && !s.quiet) {
+        std::fprintf(stderr, "[eng] cannot open log file %s\n", path.c_str());
+    }
+}
+
+void setLogQuiet(bool quiet) {
+    LogSink& s = sink();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.quiet = quiet;
+}
+
+void setLogListener(LogListener listener) {
+    LogSink& s = sink();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.listener = std::move(listener);
+}
+
+}  // namespace eng

@@ -1,0 +1,452 @@
+// The runner: command line, start-up of view, files and store, the frame
+// loop (fixed step or real time), desktop input and the script player.
+#include "eng/Runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "eng/Application.h"
+#include "eng/AudioEngine.h"
+#include "eng/Director.h"
+#include "eng/EventDispatcher.h"
+#include "eng/FileUtils.h"
+#include "eng/GLView.h"
+#include "eng/Image.h"
+#include "eng/KeyValueStore.h"
+#include "eng/Log.h"
+#include "eng/Renderer.h"
+#include "RunnerScript.h"
+
+namespace eng {
+
+namespace {
+
+const double kFixedStep = 1.0 / 60.0;
+const int kFrameWidth = 640;  // the phone's frame in pixels, headless and initial window
+const int kFrameHeight = 1136;
+const char* const kLanguages[] = {"jp", "us"};
+
+bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
+    static const char* const kBuiltin[] = {"--frames", "--data-dir", "--script", "--lang", "--resources", "--log-file"};
+    if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
+        return true;
+    }
+    return arg.size() > 2 && arg.compare(0, 2, "--") == 0 &&
+           std::find(extraNames.begin(), extraNames.end(), arg.substr(2)) != extraNames.end();
+}
+
+void applyOption(RunnerOptions& o, const std::string& arg, const std::string& value, std::string& resources,
+                 std::string& error) {
+    if (arg == "--frames") {
+        if (!parseCount(value, o.frames)) {
+            error = "bad frame count " + value;
+        }
+    } else if (arg == "--lang") {
+        if (std::find(std::begin(kLanguages), std::end(kLanguages), value) == std::end(kLanguages)) {
+            error = "unknown language " + value + " (jp or us)";
+        } else {
+            o.lang = value;
+        }
+    } else if (arg == "--data-dir") {
+        o.dataDir = value;
+    } else if (arg == "--script") {
+        o.scriptPath = value;
+    } else if (arg == "--resources") {
+        resources = value;
+    } else if (arg == "--log-file") {
+        o.logFile = value;
+    } else {
+        o.extra[arg.substr(2)] = value;
+    }
+}
+
+void saveFrame(const std::string& path) {
+    Director* director = Director::getInstance();
+    Size frame = director->getOpenGLView()->getFrameSize();
+    int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
+    size_t rowBytes = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> bottomUp(rowBytes * static_cast<size_t>(h));
+    if (!director->getRenderer()->readPixels(0, 0, w, h, bottomUp.data())) {
+        log("Runner: cannot read the frame for %s", path.c_str());
+        return;
+    }
+    std::vector<unsigned char> topDown(bottomUp.size());
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(&bottomUp[static_cast<size_t>(h - 1 - y) * rowBytes], rowBytes, &topDown[y * rowBytes]);
+    }
+    Image* image = new Image();
+    if (!image->initWithRawData(topDown.data(), topDown.size(), w, h, 8) || !image->saveToFile(path, true)) {
+        log("Runner: cannot save screenshot %s", path.c_str());
+    }
+    image->release();
+}
+
+}  // namespace
+
+struct Runner::State {
+    Runner& runner;
+    Application* app;
+    std::vector<ScriptLine> script;
+    size_t next = 0;            // next script line to run
+    int waitFrames = 0;         // frames the current command still runs
+    bool tapUpPending = false;  // a tap's up comes after its frame
+    Vec2 tapPoint;
+    bool quit = false;
+    int exitCode = 0;
+    long frames = 0;            // frames run so far
+    bool mouseDown = false;
+    bool minimised = false;
+
+    State(Runner& r, Application* a) : runner(r), app(a) {}
+    const RunnerOptions& options() const { return runner.options_; }
+    EventDispatcher* dispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+    bool loadScript();
+    bool start();
+    void loopFixed();
+    void loopRealTime();
+    bool frameAllowed() const { return options().frames < 0 || frames < options().frames; }
+    void frame(double dt);
+    void stepScript();
+    void execute(const ScriptLine& line);
+    bool executeInput(const ScriptLine& line);
+    void executeGameCommand(const ScriptLine& line);
+    void scriptError(int line, const std::string& message);
+    void pumpEvents();
+    void handleEvent(const SDL_Event& e);
+    void handleMouse(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    Vec2 pointer(int x, int y) const;
+};
+
+bool Runner::State::loadScript() {
+    const std::string& path = options().scriptPath;
+    if (!readScript(path, script)) {
+        std::fprintf(stderr, "script: cannot read %s\n", path.c_str());
+        return false;
+    }
+    for (ScriptLine& line : script) {
+        std::string error;
+        bool builtin = builtinArity(line.name) >= 0;
+        if (builtin ? !checkBuiltin(line, error) : runner.commands_.count(line.name) == 0) {
+            scriptError(line.number, error.empty() ? "unknown command '" + line.name + "'" : error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Runner::State::scriptError(int line, const std::string& message) {
+    std::fprintf(stderr, "script:%d: %s\n", line, message.c_str());
+    exitCode = 2;
+}
+
+bool Runner::State::start() {
+    if (!options().logFile.empty()) {
+        setLogFile(options().logFile);
+    }
+    if (options().headless) {
+        // Forced over the environment: a headless run must never open a window or a device.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        AudioEngine::setSimulated(true);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        log("Runner: SDL did not start: %s", SDL_GetError());
+        return false;
+    }
+    GLView* view = GLView::create(options().title, kFrameWidth, kFrameHeight, options().headless);
+    if (!view) {
+        return false;
+    }
+    Director::getInstance()->setOpenGLView(view);
+    FileUtils* files = FileUtils::getInstance();
+    if (!options().resourceRoots.empty()) {
+        files->setResourceRoots(options().resourceRoots);
+    }
+    if (!options().dataDir.empty()) {
+        files->setWritablePath(options().dataDir);
+    }
+    KeyValueStore::openAt(files->getWritablePath() + "store.db");
+    if (!app || !app->applicationDidFinishLaunching()) {
+        log("Runner: the application did not start");
+        return false;
+    }
+    return true;
+}
+
+void Runner::State::frame(double dt) {
+    Director::getInstance()->mainLoop(static_cast<float>(dt));
+    ++frames;
+}
+
+void Runner::State::stepScript() {
+    while (!quit && waitFrames == 0) {
+        if (tapUpPending) {
+            tapUpPending = false;
+            dispatcher()->dispatchTouchEnded(tapPoint);
+        }
+        if (next >= script.size()) {
+            // Without --frames the end of the script is the end of the run.
+            quit = quit || options().frames < 0;
+            return;
+        }
+        execute(script[next++]);
+    }
+}
+
+bool Runner::State::executeInput(const ScriptLine& line) {
+    const std::string& n = line.name;
+    if (n == "down" || n == "tap") {
+        dispatcher()->dispatchTouchBegan(line.point);
+    } else if (n == "move") {
+        dispatcher()->dispatchTouchMoved(line.point);
+    } else if (n == "up") {
+        dispatcher()->dispatchTouchEnded(line.point);
+    } else if (n == "key") {
+        dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+        dispatcher()->dispatchKeyReleased(KeyCode::KEY_BACK);
+    } else {
+        return false;
+    }
+    if (n == "tap") {
+        tapPoint = line.point;
+        tapUpPending = true;
+        waitFrames = 1;
+    }
+    return true;
+}
+
+void Runner::State::execute(const ScriptLine& line) {
+    const std::string& n = line.name;
+    if (executeInput(line)) {
+        return;
+    }
+    if (n == "wait") {
+        waitFrames = line.count;
+    } else if (n == "background") {
+        app->applicationDidEnterBackground();
+    } else if (n == "foreground") {
+        app->applicationWillEnterForeground();
+    } else if (n == "clock") {
+        if (runner.clockHook_) {
+            runner.clockHook_(line.count);
+        } else {
+            log("Runner: no clock hook for line %d", line.number);
+        }
+    } else if (n == "screenshot") {
+        std::string path = std::filesystem::absolute(line.args[0]).string();
+        Director::getInstance()->runAfterDraw([path] { saveFrame(path); });
+        waitFrames = 1;
+    } else if (n == "quit") {
+        quit = true;
+    } else {
+        executeGameCommand(line);
+    }
+}
+
+void Runner::State::executeGameCommand(const ScriptLine& line) {
+    std::string error;
+    if (!runner.commands_.at(line.name)(line.args, error)) {
+        scriptError(line.number, error.empty() ? line.name + " failed" : error);
+        quit = true;
+    }
+}
+
+void Runner::State::loopFixed() {
+    while (!quit) {
+        pumpEvents();
+        stepScript();
+        if (quit || !frameAllowed()) {
+            break;
+        }
+        frame(kFixedStep);
+        if (waitFrames > 0) {
+            --waitFrames;
+        }
+        if (Director::getInstance()->isEnded()) {
+            break;
+        }
+    }
+}
+
+void Runner::State::loopRealTime() {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quit && !Director::getInstance()->isEnded()) {
+        double interval = Director::getInstance()->getAnimationInterval();
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        if (elapsed < interval) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>((interval - elapsed) * 1000.0)))) {
+                handleEvent(e);
+            }
+            continue;
+        }
+        pumpEvents();
+        if (quit) {
+            break;
+        }
+        last = now;
+        // A long stall (minimised, debugger) should not arrive as one huge step.
+        frame(std::min(elapsed, 0.25));
+    }
+}
+
+void Runner::State::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        handleEvent(e);
+    }
+}
+
+Vec2 Runner::State::pointer(int x, int y) const {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    // Mouse positions are in window points; the frame may have more pixels (high DPI).
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(view->getWindow()), &ww, &wh);
+    Size frame = view->getFrameSize();
+    float sx = ww > 0 ? frame.width / static_cast<float>(ww) : 1.0f;
+    float sy = wh > 0 ? frame.height / static_cast<float>(wh) : 1.0f;
+    return view->frameToDesign(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+}
+
+void Runner::State::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(e);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+                if (e.type == SDL_KEYDOWN) {
+                    dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+                } else {
+                    dispatcher()->dispatchKeyReleased(KeyCode::KEY_BACK);
+                }
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindow(e.window);
+            break;
+        default:
+            break;
+    }
+}
+
+// The left button is the one finger: other buttons and hovering touch nothing.
+void Runner::State::handleMouse(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (mouseDown) {
+            dispatcher()->dispatchTouchMoved(pointer(e.motion.x, e.motion.y));
+        }
+        return;
+    }
+    bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    if (e.button.button != SDL_BUTTON_LEFT || mouseDown == down) {
+        return;
+    }
+    mouseDown = down;
+    Vec2 p = pointer(e.button.x, e.button.y);
+    if (down) {
+        dispatcher()->dispatchTouchBegan(p);
+    } else {
+        dispatcher()->dispatchTouchEnded(p);
+    }
+}
+
+void Runner::State::handleWindow(const SDL_WindowEvent& e) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised) {
+                minimised = true;
+                app->applicationDidEnterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (minimised) {
+                minimised = false;
+                app->applicationWillEnterForeground();
+            }
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(view->getSDLRenderer()), &w, &h);
+            view->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+            break;
+        }
+        case SDL_WINDOWEVENT_CLOSE:
+            quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+Runner::Runner() = default;
+
+void Runner::addOption(const std::string& name) { optionNames_.push_back(name); }
+
+void Runner::addCommand(const std::string& name, CommandHandler handler) { commands_[name] = std::move(handler); }
+
+bool Runner::parse(int argc, char** argv) {
+    const char* prog = argc > 0 ? argv[0] : "runner";
+    std::string resources;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            options_.headless = true;
+            continue;
+        }
+        std::string error;
+        if (!isValueOption(arg, optionNames_)) {
+            error = "unknown option " + arg;
+        } else if (i + 1 >= argc) {
+            error = arg + " needs a value";
+        } else {
+            applyOption(options_, arg, argv[++i], resources, error);
+        }
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", prog, error.c_str());
+            return false;
+        }
+    }
+    if (resources.empty()) {
+        resources = options_.resourceRoots.empty() ? "." : options_.resourceRoots.front();
+    }
+    options_.resourceRoots = {resources, resources + "/lang/" + options_.lang};
+    return true;
+}
+
+int Runner::run(Application* app) {
+    State state(*this, app);
+    if (!options_.scriptPath.empty() && !state.loadScript()) {
+        return 2;
+    }
+    if (!state.start()) {
+        return 1;
+    }
+    if (options_.frames >= 0 || !options_.scriptPath.empty()) {
+        state.loopFixed();
+    } else {
+        state.loopRealTime();
+    }
+    if (shutdownHook_) {
+        shutdownHook_();
+    }
+    return state.exitCode;
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+// Reading and checking the runner's script files.
+#include "RunnerScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+bool parseCoordinate(const std::string& text, float& out) {
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && errno == 0 && std::isfinite(out);
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w) {
+        words.push_back(w);
+    }
+    return words;
+}
+
+}  // namespace
+
+bool parseCount(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    out = std::atoi(text.c_str());
+    return true;
+}
+
+bool readScript(const std::string& path, std::vector<ScriptLine>& lines) {
+    std::ifstream in(path);
+    if (!in) {
+        return false;
+    }
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        std::vector<std::string> words = splitWords(text.substr(0, text.find('#')));
+        if (words.empty()) {
+            continue;
+        }
+        ScriptLine line;
+        line.number = number;
+        line.name = words[0];
+        line.args.assign(words.begin() + 1, words.end());
+        lines.push_back(line);
+    }
+    return true;
+}
+
+int builtinArity(const std::string& name) {
+    static const std::map<std::string, int> arity = {
+        {"wait", 1},       {"down", 2},       {"move", 2},  {"up", 2},   {"tap", 2},         {"key", 1},
+        {"background", 0}, {"foreground", 0}, {"clock", 1}, {"quit", 0}, {"screenshot", 1},
+    };
+    auto it = arity.find(name);
+    return it == arity.end() ? -1 : it->second;
+}
+
+bool checkBuiltin(ScriptLine& line, std::string& error) {
+    int arity = builtinArity(line.name);
+    if (static_cast<int>(line.args.size()) != arity) {
+        error = line.name + " takes " + std::to_string(arity) + (arity == 1 ? " argument" : " arguments");
+        return false;
+    }
+    const std::string& n = line.name;
+    if (n == "wait" && !parseCount(line.args[0], line.count)) {
+        error = "bad frame count '" + line.args[0] + "'";
+    } else if (n == "clock" && (line.args[0][0] != '+' || !parseCount(line.args[0].substr(1), line.count))) {
+        error = "bad clock step '" + line.args[0] + "' (want +SECONDS)";
+    } else if (n == "key" && line.args[0] != "back") {
+        error = "unknown key '" + line.args[0] + "'";
+    } else if (arity == 2 &&
+               !(parseCoordinate(line.args[0], line.point.x) && parseCoordinate(line.args[1], line.point.y))) {
+        error = "bad coordinates '" + line.args[0] + " " + line.args[1] + "'";
+    }
+    return error.empty();
+}
+
+}  // namespace eng

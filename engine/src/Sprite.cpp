@@ -1,0 +1,196 @@
+// Sprites: picture lookup by name, atlas frames (rotated and trimmed), and
+// the quad they queue for drawing.
+#include "eng/Sprite.h"
+
+#include <cstring>
+#include <utility>
+
+#include "eng/Log.h"
+#include "eng/Renderer.h"
+#include "eng/SpriteFrame.h"
+#include "eng/SpriteFrameCache.h"
+#include "eng/Texture2D.h"
+#include "eng/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+template <typename Make>
+Sprite* autoreleased(Sprite* s, Make&& setUp) {
+    s->init();
+    setUp(s);
+    s->autorelease();
+    return s;
+}
+
+}  // namespace
+
+Sprite::Sprite() { anchor_ = Vec2(0.5f, 0.5f); }
+
+Sprite::~Sprite() {
+    if (texture_) {
+        texture_->release();
+    }
+}
+
+Sprite* Sprite::create(const std::string& name) {
+    return autoreleased(new Sprite(), [&](Sprite* s) { s->setTexture(name); });
+}
+
+Sprite* Sprite::create() {
+    return autoreleased(new Sprite(), [](Sprite*) {});
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    return autoreleased(new Sprite(), [&](Sprite* s) { s->setSpriteFrame(frameName); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return autoreleased(new Sprite(), [&](Sprite* s) { s->setSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    return autoreleased(new Sprite(), [&](Sprite* s) { s->setTexture(texture); });
+}
+
+void Sprite::setTexture(const std::string& name) {
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+        applyFrame(frame);
+        return;
+    }
+    // The cache logs a missing file and hands out its placeholder.
+    applyTexture(TextureCache::getInstance()->addImage(name));
+}
+
+void Sprite::setTexture(Texture2D* texture) { applyTexture(texture); }
+
+void Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (!frame) {
+        log("sprite frame not found: %s", frameName.c_str());
+        applyTexture(TextureCache::getInstance()->getPlaceholder());
+        return;
+    }
+    applyFrame(frame);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("sprite: null sprite frame");
+        applyTexture(TextureCache::getInstance()->getPlaceholder());
+        return;
+    }
+    applyFrame(frame);
+}
+
+void Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+    quadDirty_ = true;
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    rect_ = rect;
+    rectRotated_ = false;
+    frameOffset_ = Vec2();
+    setContentSize(rect.size);
+}
+
+void Sprite::applyTexture(Texture2D* texture) {
+    if (texture) {
+        texture->retain();
+    }
+    if (texture_) {
+        texture_->release();
+    }
+    texture_ = texture;
+    setTextureRect(texture ? Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect());
+}
+
+void Sprite::applyFrame(SpriteFrame* frame) {
+    Texture2D* texture = frame->getTexture();
+    if (texture) {
+        texture->retain();
+    }
+    if (texture_) {
+        texture_->release();
+    }
+    texture_ = texture;
+    quadDirty_ = true;
+    rect_ = frame->getRect();
+    rectRotated_ = frame->isRotated();
+    Size original = frame->getOriginalSize();
+    if (original.width <= 0.0f || original.height <= 0.0f) {
+        original = rect_.size;
+    }
+    // The offset moves the trimmed picture's centre away from the original's.
+    frameOffset_ = Vec2((original.width - rect_.size.width) * 0.5f + frame->getOffset().x,
+                        (original.height - rect_.size.height) * 0.5f + frame->getOffset().y);
+    setContentSize(original);
+}
+
+Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
+    Quad q;
+    float w = rect_.size.width;
+    float h = rect_.size.height;
+    float x0 = flippedX_ ? contentSize_.width - frameOffset_.x - w : frameOffset_.x;
+    float y0 = flippedY_ ? contentSize_.height - frameOffset_.y - h : frameOffset_.y;
+    q.pos[0] = t.apply(Vec2(x0, y0));
+    q.pos[1] = t.apply(Vec2(x0 + w, y0));
+    q.pos[2] = t.apply(Vec2(x0 + w, y0 + h));
+    q.pos[3] = t.apply(Vec2(x0, y0 + h));
+
+    float tw = texture_ ? float(texture_->getPixelsWide()) : 0.0f;
+    float th = texture_ ? float(texture_->getPixelsHigh()) : 0.0f;
+    if (tw <= 0.0f || th <= 0.0f) {
+        return q;  // a flat quad: the coordinates are unused
+    }
+    // Atlas space: y down. A rotated frame occupies h x w pixels there.
+    float aw = rectRotated_ ? h : w;
+    float ah = rectRotated_ ? w : h;
+    float u0 = rect_.origin.x / tw, u1 = (rect_.origin.x + aw) / tw;
+    float vTop = rect_.origin.y / th, vBottom = (rect_.origin.y + ah) / th;
+    Vec2 bl(u0, vBottom), br(u1, vBottom), tr(u1, vTop), tl(u0, vTop);
+    if (rectRotated_) {
+        // Turned clockwise in the atlas: the picture's left edge lies along the top.
+        bl = Vec2(u0, vTop);
+        br = Vec2(u0, vBottom);
+        tr = Vec2(u1, vBottom);
+        tl = Vec2(u1, vTop);
+    }
+    if (flippedX_) {
+        std::swap(bl, br);
+        std::swap(tl, tr);
+    }
+    if (flippedY_) {
+        std::swap(bl, tl);
+        std::swap(br, tr);
+    }
+    q.uv[0] = bl;
+    q.uv[1] = br;
+    q.uv[2] = tr;
+    q.uv[3] = tl;
+    return q;
+}
+
+void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
+    // Fully transparent quads change no pixel under either blend function.
+    if (!renderer || opacity_ == 0 || rect_.size.width <= 0.0f || rect_.size.height <= 0.0f) {
+        return;
+    }
+    if (quadDirty_ || std::memcmp(&transform, &cachedTransform_, sizeof transform) != 0) {
+        cachedQuad_ = computeQuad(transform);
+        cachedTransform_ = transform;
+        quadDirty_ = false;
+    }
+    Color4B color(color_, opacity_);
+    QuadVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].pos = cachedQuad_.pos[i];
+        v[i].color = color;
+        v[i].uv = cachedQuad_.uv[i];
+    }
+    renderer->addQuad(globalZ_, texture_, blend_, v);
+}
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+// GPU textures and the registry of live ones, so that a view can take its
+// textures down with its renderer.
+#include "eng/Texture2D.h"
+
+#include <SDL.h>
+
+#include <mutex>
+#include <unordered_set>
+
+namespace eng {
+
+namespace {
+
+// Never freed: textures held by other singletons may outlive static teardown.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_set<Texture2D*> live;
+};
+
+Registry& registry() {
+    static Registry* r = new Registry();
+    return *r;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(SDL_Texture* texture, int width, int height, const std::string& path, bool placeholder)
+    : texture_(texture), width_(width), height_(height), placeholder_(placeholder), path_(path) {
+    if (texture_) {
+        // SDL's default filter follows a global hint; textures start linear.
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.live.insert(this);
+}
+
+Texture2D::~Texture2D() {
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.live.erase(this);
+    }
+    if (texture_) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+void Texture2D::setAliasTexParameters() {
+    aliased_ = true;
+    if (texture_) {
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    aliased_ = false;
+    if (texture_) {
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+}
+
+void Texture2D::destroyAllSDLTextures() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    for (Texture2D* t : r.live) {
+        if (t->texture_) {
+            SDL_DestroyTexture(t->texture_);
+            t->texture_ = nullptr;
+        }
+    }
+}
+
+}  // namespace eng

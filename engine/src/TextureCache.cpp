@@ -1,0 +1,254 @@
+// The texture cache: synchronous loads, the ordered completion of
+// asynchronous loads and the placeholder for pictures that cannot be shown.
+// Decoding off the main thread is left to ImageDecodeWorker.
+#include "eng/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "DirectorAccess.h"
+#include "ImageDecodeWorker.h"
+#include "eng/Director.h"
+#include "eng/FileUtils.h"
+#include "eng/GLView.h"
+#include "eng/Log.h"
+#include "eng/Texture2D.h"
+
+namespace eng {
+
+namespace {
+
+const int kPlaceholderSize = 32;  // pixels per side
+const int kPlaceholderCell = 8;   // pixels per checker square
+const char* const kPlaceholderPath = "<placeholder>";
+
+TextureCache* g_instance = nullptr;
+
+// Without an explicit destroyInstance the worker is still joined at exit, so
+// no thread outlives the process's static teardown. The textures are left:
+// their renderer may already be gone.
+struct ExitGuard {
+    ~ExitGuard() {
+        if (g_instance) {
+            g_instance->waitForQuit();
+        }
+    }
+} g_exitGuard;
+
+SDL_Renderer* currentRenderer() {
+    Director* director = existingDirector();
+    GLView* view = director ? director->getOpenGLView() : nullptr;
+    return view ? static_cast<SDL_Renderer*>(view->getSDLRenderer()) : nullptr;
+}
+
+// Takes the surface. Returns nullptr with the reason when there is no
+// renderer or it refuses the picture.
+Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, bool placeholder,
+                              std::string& error) {
+    SDL_Renderer* renderer = currentRenderer();
+    SDL_Texture* sdl = renderer ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!sdl) {
+        error = renderer ? SDL_GetError() : "no renderer";
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    return new Texture2D(sdl, w, h, path, placeholder);
+}
+
+SDL_Surface* makeCheckerSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        return nullptr;
+    }
+    Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+    Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            bool odd = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 != 0;
+            row[x] = odd ? black : magenta;
+        }
+    }
+    return s;
+}
+
+void initImageLoaders() {
+    // Done once on the main thread: the loaders' lazy set-up is not
+    // thread-safe, and the worker must not be the first to trigger it.
+    static bool done = false;
+    if (!done) {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        done = true;
+    }
+}
+
+}  // namespace
+
+// One asynchronous request. job is null when nothing has to be decoded
+// (already cached, missing, or the same file is already on its way): such a
+// request is finished by a plain addImage when its turn comes.
+struct AsyncRequest {
+    std::string name;
+    std::function<void(Texture2D*)> callback;
+    std::shared_ptr<DecodeJob> job;
+};
+
+struct TextureCache::Impl {
+    std::map<std::string, Texture2D*> textures;  // by full path; one reference each
+    std::set<std::string> failedNames;           // logged once, answered with the placeholder
+    Texture2D* placeholder = nullptr;            // one reference
+    std::deque<AsyncRequest> pending;            // in request order
+    ImageDecodeWorker worker;                    // declared last: stopped first
+
+    Texture2D* fail(const std::string& name, const std::string& reason, TextureCache* owner) {
+        if (failedNames.insert(name).second) {
+            log("TextureCache: cannot load '%s': %s", name.c_str(), reason.c_str());
+        }
+        return owner->getPlaceholder();
+    }
+    Texture2D* cached(const std::string& fullPath) const {
+        auto it = textures.find(fullPath);
+        return it == textures.end() ? nullptr : it->second;
+    }
+    // Makes the texture of a finished decode and caches it.
+    Texture2D* adopt(AsyncRequest& request, TextureCache* owner) {
+        std::string error;
+        SDL_Surface* surface = worker.take(*request.job, error);
+        const std::string& fullPath = request.job->fullPath;
+        Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error) : nullptr;
+        if (!texture) {
+            return fail(request.name, error, owner);
+        }
+        textures[fullPath] = texture;
+        return texture;
+    }
+    bool isOnItsWay(const std::string& fullPath) const {
+        for (const AsyncRequest& r : pending) {
+            if (r.job && r.job->fullPath == fullPath) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TextureCache* TextureCache::getInstance() {
+    if (!g_instance) {
+        g_instance = new TextureCache();
+    }
+    return g_instance;
+}
+
+void TextureCache::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+TextureCache::TextureCache() : impl_(new Impl) { initImageLoaders(); }
+
+TextureCache::~TextureCache() {
+    impl_->worker.cancelAndStop();
+    impl_->pending.clear();
+    removeAllTextures();
+    if (impl_->placeholder) {
+        impl_->placeholder->release();
+    }
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (impl_->failedNames.count(name)) {
+        return getPlaceholder();
+    }
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(name);
+    if (fullPath.empty()) {
+        return impl_->fail(name, "file not found", this);
+    }
+    if (Texture2D* texture = impl_->cached(fullPath)) {
+        return texture;
+    }
+    std::string error;
+    SDL_Surface* surface = ImageDecodeWorker::decode(fullPath, error);
+    Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error) : nullptr;
+    if (!texture) {
+        return impl_->fail(name, error, this);
+    }
+    impl_->textures[fullPath] = texture;
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback) {
+    AsyncRequest request{name, std::move(callback), nullptr};
+    std::string fullPath;
+    if (!impl_->failedNames.count(name)) {
+        fullPath = FileUtils::getInstance()->fullPathForFilename(name);
+    }
+    if (!fullPath.empty() && !impl_->cached(fullPath) && !impl_->isOnItsWay(fullPath)) {
+        request.job = std::make_shared<DecodeJob>(fullPath);
+        impl_->worker.submit(request.job);
+    }
+    impl_->pending.push_back(std::move(request));
+}
+
+void TextureCache::processAsyncCallbacks() {
+    while (!impl_->pending.empty()) {
+        AsyncRequest& front = impl_->pending.front();
+        if (front.job && !impl_->worker.isDone(*front.job)) {
+            return;  // later loads wait for this one, even if they are ready
+        }
+        AsyncRequest request = std::move(front);
+        impl_->pending.pop_front();
+        bool decoded = request.job && !impl_->cached(request.job->fullPath);
+        Texture2D* texture = decoded ? impl_->adopt(request, this) : addImage(request.name);
+        // The request is out of the queue: the callback may queue more loads.
+        if (request.callback) {
+            request.callback(texture);
+        }
+    }
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    if (Texture2D* texture = impl_->cached(name)) {
+        return texture;
+    }
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(name);
+    return fullPath.empty() ? nullptr : impl_->cached(fullPath);
+}
+
+Texture2D* TextureCache::getPlaceholder() {
+    Texture2D*& placeholder = impl_->placeholder;
+    // One made before there was a renderer has no pixels; replace it once a
+    // renderer exists (sprites holding the old one keep it).
+    if (placeholder && (placeholder->getSDLTexture() || !currentRenderer())) {
+        return placeholder;
+    }
+    std::string error;
+    SDL_Surface* surface = makeCheckerSurface();
+    Texture2D* made = surface ? textureFromSurface(surface, kPlaceholderPath, true, error) : nullptr;
+    if (!made && placeholder) {
+        return placeholder;
+    }
+    if (placeholder) {
+        placeholder->release();
+    }
+    placeholder = made ? made : new Texture2D(nullptr, kPlaceholderSize, kPlaceholderSize, kPlaceholderPath, true);
+    return placeholder;
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& entry : impl_->textures) {
+        entry.second->release();
+    }
+    impl_->textures.clear();
+    impl_->failedNames.clear();
+}
+
+void TextureCache::waitForQuit() { impl_->worker.drainAndStop(); }
+
+}  // namespace eng

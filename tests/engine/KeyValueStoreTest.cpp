@@ -1,0 +1,252 @@
+// The settings store: typed values across reopening, what a flush keeps,
+// keys as plain data, a kill in the middle of flushing, and the damaged-file,
+// bad-row and unwritable-folder fallbacks.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <climits>
+#include <cstring>
+
+#include "ServicesTestDir.h"
+#include "eng/KeyValueStore.h"
+#include "eng/Log.h"
+
+using eng::KeyValueStore;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::setLogQuiet(true);
+        eng::setLogListener([this](const std::string&, const std::string& m) { logged.push_back(m); });
+    }
+    void TearDown() override {
+        KeyValueStore::destroyInstance();
+        eng::setLogListener(nullptr);
+        eng::setLogQuiet(false);
+    }
+    KeyValueStore* open() { return KeyValueStore::openAt(dbPath()); }
+    std::string dbPath() const { return dir / "store.db"; }
+    void sql(const std::string& path, const char* text) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, text, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    ServicesTestDir dir;
+    std::vector<std::string> logged;
+};
+
+uint32_t bitsOf(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+}  // namespace
+
+TEST_F(KeyValueStoreTest, TypedValuesSurviveReopenAfterFlush) {
+    const int ints[] = {0, -1, 7, INT_MIN, INT_MAX};
+    const float floats[] = {0.1f, -0.0f, FLT_MIN, FLT_MAX, 1.0f / 3.0f, 16777217.0f, 1e-45f};
+    KeyValueStore* s = open();
+    ASSERT_FALSE(s->isInMemory());
+    for (int i = 0; i < 5; ++i) {
+        s->setIntegerForKey("i" + std::to_string(i), ints[i]);
+    }
+    for (int i = 0; i < 7; ++i) {
+        s->setFloatForKey("f" + std::to_string(i), floats[i]);
+    }
+    s->setBoolForKey("yes", true);
+    s->setBoolForKey("no", false);
+    s->flush();
+    s = open();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(s->getIntegerForKey("i" + std::to_string(i)), ints[i]);
+    }
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(bitsOf(s->getFloatForKey("f" + std::to_string(i))), bitsOf(floats[i])) << i;
+    }
+    EXPECT_TRUE(s->getBoolForKey("yes"));
+    EXPECT_FALSE(s->getBoolForKey("no", true));
+    EXPECT_TRUE(s->hasKey("no"));
+    EXPECT_EQ(s->entries().at("f0").type, KeyValueStore::Type::FLOAT);
+    // Missing keys read as zero or the given default.
+    EXPECT_FALSE(s->hasKey("absent"));
+    EXPECT_EQ(s->getIntegerForKey("absent"), 0);
+    EXPECT_EQ(s->getIntegerForKey("absent", 5), 5);
+    EXPECT_FALSE(s->getBoolForKey("absent"));
+    EXPECT_EQ(s->getFloatForKey("absent"), 0.0f);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(KeyValueStoreTest, OnlyFlushedWritesSurvive) {
+    KeyValueStore* s = open();
+    s->setIntegerForKey("kept", 1);
+    s->flush();
+    s->setIntegerForKey("kept", 2);
+    s->setIntegerForKey("lost", 3);
+    EXPECT_EQ(s->getIntegerForKey("kept"), 2);  // reads see pending writes
+    EXPECT_EQ(s->getIntegerForKey("lost"), 3);
+    s = open();
+    EXPECT_EQ(s->getIntegerForKey("kept"), 1);
+    EXPECT_FALSE(s->hasKey("lost"));
+    // Changing a key's type replaces it.
+    s->setFloatForKey("kept", 2.5f);
+    s->flush();
+    s = open();
+    EXPECT_EQ(s->entries().at("kept").type, KeyValueStore::Type::FLOAT);
+    EXPECT_EQ(s->getFloatForKey("kept"), 2.5f);
+}
+
+TEST_F(KeyValueStoreTest, KeysAreDataNotSql) {
+    const std::string keys[] = {"a'); DROP TABLE kv; --", "quote\"s", std::string("nul\0inside", 10),
+                                "\xe7\xa5\xad\xe3\x82\x8a", ""};
+    KeyValueStore* s = open();
+    int n = 0;
+    for (const std::string& k : keys) {
+        s->setIntegerForKey(k, ++n);
+    }
+    s->flush();
+    s = open();
+    n = 0;
+    for (const std::string& k : keys) {
+        EXPECT_EQ(s->getIntegerForKey(k), ++n);
+    }
+    EXPECT_EQ(s->entries().size(), 5u);
+}
+
+// A child flushes ten equal keys per round and reports each finished flush;
+// it is killed after a given number of reports. The store must then hold one
+// whole flushed round: the last reported one, or the next if its report was
+// still on the way.
+TEST_F(KeyValueStoreTest, KillDuringFlushesLeavesLastFlushedState) {
+    for (int killAfter : {1, 23, 80}) {
+        std::string path = dir / ("kill" + std::to_string(killAfter) + ".db");
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            KeyValueStore* s = KeyValueStore::openAt(path);
+            for (int round = 1;; ++round) {
+                for (int k = 0; k < 10; ++k) {
+                    s->setIntegerForKey("k" + std::to_string(k), round);
+                }
+                s->setFloatForKey("f", round * 0.5f);
+                s->flush();
+                if (write(fds[1], &round, sizeof round) != sizeof round) {
+                    _exit(1);
+                }
+            }
+        }
+        close(fds[1]);
+        int last = 0, got = 0;
+        while (got < killAfter && read(fds[0], &last, sizeof last) == sizeof last) {
+            ++got;
+        }
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        int more;
+        while (read(fds[0], &more, sizeof more) == sizeof more) {
+            last = more;
+        }
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        KeyValueStore* s = KeyValueStore::openAt(path);
+        ASSERT_FALSE(s->isInMemory());
+        int round = s->getIntegerForKey("k0");
+        EXPECT_TRUE(round == last || round == last + 1) << "stored " << round << ", last reported " << last;
+        for (int k = 1; k < 10; ++k) {
+            EXPECT_EQ(s->getIntegerForKey("k" + std::to_string(k)), round);
+        }
+        EXPECT_EQ(s->getFloatForKey("f"), round * 0.5f);
+    }
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
+    // A file that is no database at all, with a stray journal beside it.
+    std::string garbage = "this is not a database, just some text that happens to be here\n";
+    dir.write("store.db", garbage);
+    dir.write("store.db-wal", "wal bytes");
+    KeyValueStore* s = open();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(dbPath()), std::string::npos) << logged[0];
+    EXPECT_EQ(ServicesTestDir::read(dir / "store.db.corrupt-1"), garbage);
+    EXPECT_EQ(ServicesTestDir::read(dir / "store.db.corrupt-1-wal"), "wal bytes");
+    EXPECT_FALSE(s->isInMemory());
+    EXPECT_TRUE(s->entries().empty());
+    s->setIntegerForKey("after", 9);
+    s->flush();
+    EXPECT_EQ(open()->getIntegerForKey("after"), 9);
+
+    // A real database with a damaged page goes aside too, without replacing the first.
+    KeyValueStore::destroyInstance();
+    std::filesystem::remove(dbPath());
+    std::filesystem::remove(dbPath() + "-wal");
+    std::filesystem::remove(dbPath() + "-shm");
+    sql(dbPath(),
+        "PRAGMA page_size=1024; CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
+        " INSERT INTO kv SELECT printf('key-%08d-padding-padding', i), 0, i FROM n;");
+    std::string bytes = ServicesTestDir::read(dbPath());
+    ASSERT_GT(bytes.size(), 8000u);
+    std::memset(&bytes[3 * 1024], 0x5a, 2048);
+    dir.write("store.db", bytes);
+    logged.clear();
+    s = open();
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(ServicesTestDir::read(dir / "store.db.corrupt-2"), bytes);
+    EXPECT_EQ(ServicesTestDir::read(dir / "store.db.corrupt-1"), garbage);
+    EXPECT_TRUE(s->entries().empty());
+    EXPECT_FALSE(s->isInMemory());
+}
+
+TEST_F(KeyValueStoreTest, MalformedRowsAreReportedAndReadSafely) {
+    sql(dbPath(),
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value);"
+        "INSERT INTO kv VALUES('huge', 0, 1e12), ('tiny', 0, -1e300), ('wide', 2, 1e300),"
+        " ('nan', 0, NULL), ('text', 0, 'twelve'), ('badtype', 7, 1), ('good', 0, 12);");
+    KeyValueStore* s = open();
+    EXPECT_EQ(s->getIntegerForKey("huge"), INT_MAX);
+    EXPECT_EQ(s->getIntegerForKey("tiny"), INT_MIN);
+    EXPECT_EQ(s->getFloatForKey("wide"), FLT_MAX);
+    EXPECT_FALSE(s->hasKey("nan"));
+    EXPECT_FALSE(s->hasKey("text"));
+    EXPECT_FALSE(s->hasKey("badtype"));
+    EXPECT_EQ(s->getIntegerForKey("good"), 12);
+    EXPECT_EQ(logged.size(), 6u);
+    // Rows it could not read are still in the file: nothing is thrown away.
+    s->setIntegerForKey("good", 13);
+    s->flush();
+    KeyValueStore::destroyInstance();
+    sqlite3* db = nullptr;
+    sqlite3_open(dbPath().c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 7);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderFallsBackToMemory) {
+    // A regular file where the folder should be: no permission trick, so it holds for root too.
+    dir.write("plainfile", "x");
+    KeyValueStore* s = KeyValueStore::openAt(dir / "plainfile/sub/store.db");
+    EXPECT_TRUE(s->isInMemory());
+    EXPECT_EQ(logged.size(), 1u);
+    s->setIntegerForKey("x", 4);
+    s->flush();
+    EXPECT_EQ(s->getIntegerForKey("x"), 4);
+    EXPECT_TRUE(KeyValueStore::openAt("")->isInMemory());
+}

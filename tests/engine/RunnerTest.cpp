@@ -1,0 +1,328 @@
+// The runner end to end, headless: a tiny application driven by a script
+// (touches, keys, lifecycle, clock, a game command and a screenshot), script
+// validation before any frame, and the command line.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "ServicesTestDir.h"
+#include "eng/Application.h"
+#include "eng/AudioEngine.h"
+#include "eng/Director.h"
+#include "eng/EventDispatcher.h"
+#include "eng/FileUtils.h"
+#include "eng/GLView.h"
+#include "eng/Image.h"
+#include "eng/KeyValueStore.h"
+#include "eng/Log.h"
+#include "eng/Runner.h"
+#include "eng/Scene.h"
+#include "eng/Sprite.h"
+
+using namespace eng;
+
+namespace {
+
+// A scene with a red square near the top left and a blue one near the bottom
+// right, and listeners that note every input with the frame it arrived before.
+class TinyApp : public Application {
+public:
+    std::vector<std::string> events;
+    bool launched = false;
+
+    bool applicationDidFinishLaunching() override {
+        launched = true;
+        log("tiny app launched");
+        Director* director = Director::getInstance();
+        director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+        Scene* scene = Scene::create();
+        addSquare(scene, "red.png", 100, 1000);
+        addSquare(scene, "blue.png", 540, 100);
+        auto* touch = EventListenerTouchOneByOne::create();
+        touch->onTouchBegan = [this](Touch* t, void*) { return note("began", t), true; };
+        touch->onTouchMoved = [this](Touch* t, void*) { note("moved", t); };
+        touch->onTouchEnded = [this](Touch* t, void*) { note("ended", t); };
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(touch, 1);
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](KeyCode k, void*) { noteKey("pressed", k); };
+        keys->onKeyReleased = [this](KeyCode k, void*) { noteKey("released", k); };
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, 1);
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { events.push_back("background" + at()); }
+    void applicationWillEnterForeground() override { events.push_back("foreground" + at()); }
+
+    static std::string at() { return " @" + std::to_string(Director::getInstance()->getTotalFrames()); }
+
+private:
+    static void addSquare(Scene* scene, const char* file, float x, float y) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(x, y);
+        scene->addChild(s);
+    }
+    void note(const char* what, Touch* t) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %g %g", what, double(t->getLocation().x), double(t->getLocation().y));
+        events.push_back(text + at());
+    }
+    void noteKey(const char* what, KeyCode k) {
+        events.push_back(std::string(what) + (k == KeyCode::KEY_BACK ? " back" : " other") + at());
+    }
+};
+
+void writeSquare(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 100 * 100; ++i) {
+        px.insert(px.end(), {r, g, b, 255});
+    }
+    Image* image = new Image();
+    ASSERT_TRUE(image->initWithRawData(px.data(), px.size(), 100, 100, 8));
+    ASSERT_TRUE(image->saveToFile(path, false));
+    image->release();
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        delete app;
+        Director::destroyInstance();
+        AudioEngine::destroyInstance();
+        AudioEngine::setSimulated(false);
+        KeyValueStore::destroyInstance();
+        setLogFile("");
+        FileUtils::getInstance()->setResourceRoots({"."});
+        FileUtils::getInstance()->setWritablePath("");
+    }
+    int run(const std::string& scriptText, std::vector<std::string> extraArgs = {}) {
+        std::string script = dir.write("script.txt", scriptText);
+        std::vector<std::string> args = {"runner", "--headless", "--resources", dir.path(), "--data-dir",
+                                         dir / "data", "--script", script};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(&a[0]);
+        }
+        if (!runner.parse(static_cast<int>(argv.size()), argv.data())) {
+            return -1;
+        }
+        return runner.run(app);
+    }
+    ServicesTestDir dir;
+    Runner runner;
+    TinyApp* app = new TinyApp();
+};
+
+uint32_t bigEndian(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
+           uint8_t(s[at + 3]);
+}
+
+}  // namespace
+
+TEST_F(RunnerTest, ScriptDrivesTheAppAndTakesAScreenshot) {
+    writeSquare(dir / "red.png", 255, 0, 0);
+    writeSquare(dir / "blue.png", 0, 0, 255);
+    std::vector<std::string> calls;
+    runner.setClockHook([&](int s) { calls.push_back("clock " + std::to_string(s) + TinyApp::at()); });
+    runner.addCommand("give", [&](const std::vector<std::string>& args, std::string&) {
+        calls.push_back("give " + args.at(0) + "," + args.at(1));
+        return true;
+    });
+    bool shutDown = false;
+    runner.setShutdownHook([&] { shutDown = true; });
+    std::string shotName = "runner-shot-" + std::to_string(getpid()) + ".png";  // tests may run side by side
+    int code = run(
+        "# a comment line\n"
+        "wait 3\n"
+        "\n"
+        "tap 320 568   # centre\n"
+        "key back\n"
+        "background\n"
+        "foreground\n"
+        "clock +30\n"
+        "give 5 coins\n"
+        "down 10 20\n"
+        "up 30 40\n"
+        "screenshot " + shotName + "\n",
+        {"--frames", "20", "--log-file", dir / "log.txt"});
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(shutDown);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 20u);  // the script ended early; --frames runs on
+    std::vector<std::string> expected = {
+        "began 320 568 @3", "ended 320 568 @4", "pressed back @4", "released back @4", "background @4",
+        "foreground @4",    "began 10 20 @4",   "ended 30 40 @4",
+    };
+    EXPECT_EQ(app->events, expected);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clock 30 @4", "give 5,coins"}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/store.db"));
+    EXPECT_NE(ServicesTestDir::read(dir / "log.txt").find("[eng] tiny app launched"), std::string::npos);
+
+    // The screenshot is a full-frame PNG (relative to the working directory)
+    // showing the squares where the scene put them.
+    std::string png = ServicesTestDir::read(shotName);
+    std::remove(shotName.c_str());
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(bigEndian(png, 16), 640u);
+    EXPECT_EQ(bigEndian(png, 20), 1136u);
+    dir.write("shot.png", png);
+    Image* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(dir / "shot.png"));
+    auto pixel = [&](int x, int yFromTop) { return &shot->getData()[(size_t(yFromTop) * 640 + size_t(x)) * 4]; };
+    const uint8_t* red = pixel(100, 1136 - 1000);
+    const uint8_t* blue = pixel(540, 1136 - 100);
+    EXPECT_TRUE(red[0] > 200 && red[1] < 50 && red[2] < 50) << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
+    EXPECT_TRUE(blue[0] < 50 && blue[1] < 50 && blue[2] > 200);
+    shot->release();
+}
+
+TEST_F(RunnerTest, BadScriptLineStopsBeforeAnyFrame) {
+    runner.addCommand("give", [](const std::vector<std::string>&, std::string&) { return true; });
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 2\nfrobnicate 1\n", "script:2: unknown command 'frobnicate'"},
+        {"# c\n\ntap 10\n", "script:3: tap takes 2 arguments"},
+        {"wait x\n", "script:1: bad frame count 'x'"},
+        {"wait -1\n", "script:1: bad frame count '-1'"},
+        {"wait 1\nclock 5\n", "script:2: bad clock step '5' (want +SECONDS)"},
+        {"clock +1.5\n", "script:1: bad clock step '+1.5' (want +SECONDS)"},
+        {"key front\n", "script:1: unknown key 'front'"},
+        {"down 1 nan\n", "script:1: bad coordinates '1 nan'"},
+        {"move 1 2x\n", "script:1: bad coordinates '1 2x'"},
+        {"give 1\nquit now\n", "script:2: quit takes 0 arguments"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(c.script), 2) << c.script;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, std::string(c.message) + "\n") << c.script;
+        EXPECT_FALSE(app->launched);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("wait 1\n", {"--script", dir / "missing.txt"}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.txt"), std::string::npos);
+    EXPECT_FALSE(app->launched);
+}
+
+TEST_F(RunnerTest, RefusedGameCommandEndsTheRunWithItsLine) {
+    runner.addCommand("give", [](const std::vector<std::string>& args, std::string& error) {
+        error = "give wants a number, not " + args.at(0);
+        return false;
+    });
+    bool shutDown = false;
+    runner.setShutdownHook([&] { shutDown = true; });
+    testing::internal::CaptureStderr();
+    int code = run("wait 2\ngive many\nwait 50\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("script:2: give wants a number, not many\n"), std::string::npos) << err;
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
+    EXPECT_TRUE(shutDown);
+}
+
+TEST_F(RunnerTest, ScriptWithoutFramesEndsWithTheScriptAndQuitEndsAtOnce) {
+    EXPECT_EQ(run("wait 7\n"), 0);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 7u);
+    Director::destroyInstance();
+    EXPECT_EQ(run("wait 2\nquit\nwait 9\n", {"--frames", "100"}), 0);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
+}
+
+void pushMouse(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+// Desktop input arrives as SDL events between frames: the left button is the
+// finger (window pixels, top-left origin, to design units), Esc and Backspace
+// are Back, minimise and restore are the lifecycle, closing ends the run.
+TEST_F(RunnerTest, DesktopEventsBecomeTouchesKeysAndLifecycle) {
+    runner.addCommand("push", [](const std::vector<std::string>&, std::string&) {
+        pushMouse(SDL_MOUSEMOTION, 0, 5, 5);  // hovering touches nothing
+        pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 36);
+        pushMouse(SDL_MOUSEMOTION, 0, 110, 46);
+        pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1);
+        pushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 56);
+        for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_a}) {
+            pushKey(SDL_KEYDOWN, key);
+            pushKey(SDL_KEYUP, key);
+        }
+        pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+        pushWindow(SDL_WINDOWEVENT_RESTORED);
+        pushWindow(SDL_WINDOWEVENT_CLOSE);
+        return true;
+    });
+    EXPECT_EQ(run("push\nwait 30\n"), 0);
+    std::vector<std::string> expected = {
+        "began 100 1100 @1", "moved 110 1090 @1", "ended 120 1080 @1", "pressed back @1", "released back @1",
+        "pressed back @1",   "released back @1",  "background @1",     "foreground @1",
+    };
+    EXPECT_EQ(app->events, expected);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 1u);
+}
+
+TEST(RunnerParse, CommandLine) {
+    auto parse = [](Runner& r, std::vector<std::string> args) {
+        args.insert(args.begin(), "prog");
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(&a[0]);
+        }
+        testing::internal::CaptureStderr();
+        bool ok = r.parse(static_cast<int>(argv.size()), argv.data());
+        testing::internal::GetCapturedStderr();
+        return ok;
+    };
+    Runner a;
+    a.options().resourceRoots = {"/built/Resources"};
+    a.addOption("seed");
+    ASSERT_TRUE(parse(a, {"--lang", "us", "--seed", "s.txt", "--frames", "0", "--data-dir", "/d"}));
+    EXPECT_EQ(a.options().resourceRoots, (std::vector<std::string>{"/built/Resources", "/built/Resources/lang/us"}));
+    EXPECT_EQ(a.options().extra.at("seed"), "s.txt");
+    EXPECT_EQ(a.options().frames, 0);
+    EXPECT_EQ(a.options().dataDir, "/d");
+    EXPECT_FALSE(a.options().headless);
+
+    Runner b;
+    ASSERT_TRUE(parse(b, {"--resources", "/r", "--headless"}));
+    EXPECT_EQ(b.options().resourceRoots, (std::vector<std::string>{"/r", "/r/lang/jp"}));
+    EXPECT_TRUE(b.options().headless);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--lang", "../x"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frames"}, {"--seed", "x"}, {"extra"},
+    };
+    for (const auto& args : bad) {
+        Runner r;
+        EXPECT_FALSE(parse(r, args)) << args[0];
+    }
+}

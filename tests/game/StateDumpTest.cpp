@@ -1,0 +1,235 @@
+// The state dump is valid JSON with every table and the store, strings are
+// quoted byte-safely, and the store seed writes whole files or nothing.
+#include <unistd.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "CCustomer.h"
+#include "CMoney.h"
+#include "GameStateFixture.h"
+#include "JsonWriter.h"
+#include "StateDump.h"
+#include "StoreSeed.h"
+#include "eng/AudioEngine.h"
+
+namespace {
+
+// A strict JSON checker: true when text is exactly one valid JSON value.
+class JsonChecker {
+public:
+    explicit JsonChecker(const std::string& text) : s(text) {}
+    bool Valid() {
+        bool ok = ValueAt();
+        Space();
+        return ok && i == s.size();
+    }
+
+private:
+    void Space() {
+        while (i < s.size() && std::strchr(" \t\r\n", s[i])) ++i;
+    }
+    bool Eat(char c) {
+        Space();
+        if (i < s.size() && s[i] == c)
+            return ++i, true;
+        return false;
+    }
+    bool Word(const char* w) {
+        size_t n = std::strlen(w);
+        if (s.compare(i, n, w) != 0)
+            return false;
+        return i += n, true;
+    }
+    bool String() {
+        if (!Eat('"'))
+            return false;
+        while (i < s.size() && s[i] != '"') {
+            if (static_cast<unsigned char>(s[i]) < 0x20)
+                return false;
+            if (s[i] == '\\') {
+                ++i;
+                if (i >= s.size() || !std::strchr("\"\\/bfnrtu", s[i]))
+                    return false;
+            }
+            ++i;
+        }
+        return Eat('"');
+    }
+    bool Number() {
+        size_t start = i;
+        if (s[i] == '-')
+            ++i;
+        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || std::strchr(".eE+-", s[i])))
+            ++i;
+        return i > start && std::isdigit(static_cast<unsigned char>(s[i - 1]));
+    }
+    template <typename Item>
+    bool List(char close, Item item) {
+        if (Eat(close))
+            return true;
+        do {
+            if (!item())
+                return false;
+        } while (Eat(','));
+        return Eat(close);
+    }
+    bool ValueAt() {
+        Space();
+        if (i >= s.size())
+            return false;
+        char c = s[i];
+        if (c == '{')
+            return ++i, List('}', [this] { return String() && Eat(':') && ValueAt(); });
+        if (c == '[')
+            return ++i, List(']', [this] { return ValueAt(); });
+        if (c == '"')
+            return String();
+        if (c == 't')
+            return Word("true");
+        if (c == 'f')
+            return Word("false");
+        if (c == 'n')
+            return Word("null");
+        return Number();
+    }
+
+    const std::string& s;
+    size_t i = 0;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string TempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()))).string();
+}
+
+}  // namespace
+
+class StateDumpTest : public GameStateTest {
+protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        eng::AudioEngine::setSimulated(true);
+        eng::AudioEngine::getInstance()->clearHistory();
+        SetMainSceneDumper(nullptr);
+    }
+    void TearDown() override {
+        SetMainSceneDumper(nullptr);
+        GameStateTest::TearDown();
+    }
+};
+
+TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
+    Write({{"save", I(1)}, {"downNowCustomerNum", I(1)}, {"downCustomerType1", I(7)}});
+    gm()->DataLoad();
+    gm()->SetMoney(3, new CMoney(eng::Vec2(10, 20), true));
+    gm()->NoticeCreate(1);
+    store()->setIntegerForKey("bad\x01key\xff", 1);
+    eng::AudioEngine::getInstance()->playEffect("SYS_006.mp3");
+    eng::AudioEngine::getInstance()->playBackgroundMusic("BGM_001.mp3", true);
+
+    const std::string json = DumpStateJson();
+    EXPECT_TRUE(JsonChecker(json).Valid()) << json;
+    for (const char* part : {
+             "\"screenState\":0",
+             "\"money\":0",
+             "\"waitMoney\":25",
+             "\"mainScene\":null",
+             "\"ui\":false",
+             "\"help\":null",
+             "\"upCustomers\":[]",
+             "\"downCustomers\":[{\"slot\":0,\"type\":7,\"state\":0,\"x\":",
+             "\"moneys\":[{\"slot\":3,\"type\":0,\"state\":0,\"x\":10,\"y\":1156",
+             "\"notices\":[{\"slot\":1,\"type\":1,",
+             "\"shopLevels\":[0,0,0,0,0]",
+             "\"isCollection\":[false,",
+             "\"store\":{",
+             "\"save\":1",
+             "\"Bgm\":false",
+             "\"createTiming\":0",
+             "\"bad\\u0001key\xEF\xBF\xBD\":1",
+             "\"audio\":{\"effects\":[\"SYS_006.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\",\"loop\":true}}",
+         }) {
+        EXPECT_TRUE(Contains(json, part)) << part;
+    }
+}
+
+TEST_F(StateDumpTest, MainSceneHookIsInserted) {
+    SetMainSceneDumper([] { return std::string("{\"phase\":\"title\"}"); });
+    const std::string json = DumpStateJson();
+    EXPECT_TRUE(JsonChecker(json).Valid());
+    EXPECT_TRUE(Contains(json, "\"mainScene\":{\"phase\":\"title\"}"));
+}
+
+TEST_F(StateDumpTest, WriteStateDumpWritesTheDumpOrReportsFailure) {
+    const std::string path = TempPath("state_dump_");
+    ASSERT_TRUE(WriteStateDump(path));
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(text.str(), DumpStateJson() + "\n");
+    std::remove(path.c_str());
+    EXPECT_FALSE(WriteStateDump("/nonexistent-dir/dump.json"));
+    EXPECT_TRUE(Logged("/nonexistent-dir/dump.json"));
+}
+
+TEST(JsonWriterTest, QuotesBytesSafely) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"\x01\n\t\x1f", "\"\\u0001\\n\\t\\u001f\""},
+        {"\xE7\xA5\xAD\xE3\x82\x8A \xF0\x9F\x8E\x86", "\"\xE7\xA5\xAD\xE3\x82\x8A \xF0\x9F\x8E\x86\""},
+        {"\xff", "\"" + fffd + "\""},
+        {"\xC0\xAF", "\"" + fffd + fffd + "\""},                        // overlong
+        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},             // surrogate
+        {"\xE7\xA5", "\"" + fffd + fffd + "\""},                        // cut short
+        {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // above U+10FFFF
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonWriter::Quote(c.first), c.second);
+    EXPECT_EQ(JsonWriter::Number(0.15015f), "0.15015");
+    EXPECT_EQ(JsonWriter::Number(std::nanf("")), "null");
+}
+
+TEST_F(StateDumpTest, StoreSeedWritesTypedValuesRelativeToTheClock) {
+    const std::string path = TempPath("store_seed_");
+    std::ofstream(path) << "# a saved game\n\nsave int 1\n  saveTime int now-3600\n"
+                           "isRevue bool true\ncreateTiming float 7.9\nmoney int -5\n";
+    std::string error;
+    ASSERT_TRUE(ApplyStoreSeed(path, error)) << error;
+    EXPECT_EQ(store()->getIntegerForKey("save"), 1);
+    EXPECT_EQ(store()->getIntegerForKey("saveTime"), kNow - 3600);
+    EXPECT_TRUE(store()->getBoolForKey("isRevue"));
+    EXPECT_EQ(store()->getFloatForKey("createTiming"), 7.9f);
+    EXPECT_EQ(store()->getIntegerForKey("money"), -5);
+    std::remove(path.c_str());
+}
+
+TEST_F(StateDumpTest, StoreSeedRejectsABadLineAndWritesNothing) {
+    const char* bad[] = {
+        "money int abc",      "money int",
+        "money long 5",       "isRevue bool yes",
+        "money int 5 6",      "money int 3000000000",
+        "saveTime int now-x", "createTiming float nan",
+    };
+    const std::string path = TempPath("store_seed_bad_");
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        std::ofstream(path) << "save int 1\n# comment\n" << line << "\n";
+        std::string error;
+        EXPECT_FALSE(ApplyStoreSeed(path, error));
+        EXPECT_TRUE(Contains(error, "line 3")) << error;
+        EXPECT_FALSE(store()->hasKey("save"));
+    }
+    std::remove(path.c_str());
+    std::string error;
+    EXPECT_FALSE(ApplyStoreSeed("/nonexistent-dir/seed.txt", error));
+    EXPECT_TRUE(Contains(error, "/nonexistent-dir/seed.txt"));
+}

@@ -1,0 +1,85 @@
+// The desktop executable end to end, with its Java host in a real JVM: the
+// host is started, the Back key reaches the host's quit dialog, the host's
+// confirmation ends the game at the next touch end. Without a host the game
+// still runs and says so once.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/yomise-desktop-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    // Runs yomise headless on a script; returns its exit code, output in `log`.
+    int Run(const std::string& script, const std::string& extra) {
+        std::ofstream(dir + "/s.txt") << script;
+        const char* bin = std::getenv("YOMISE_BIN");
+        if (bin == nullptr) {
+            ADD_FAILURE() << "YOMISE_BIN (the folder of the yomise executable) is not set";
+            return -1;
+        }
+        std::string cmd = "cd '" + dir + "' && '" + std::string(bin) + "/yomise' --headless --frames 600" +
+                          " --data-dir '" + dir + "/data' --script s.txt " + extra + " > out.txt 2>&1";
+        int status = std::system(cmd.c_str());
+        log = ReadFile(dir + "/out.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string dir;
+    std::string log;
+};
+
+}  // namespace
+
+TEST_F(DesktopHostTest, BackAsksTheHostAndItsConfirmationEndsTheGameAtTheNextTouch) {
+    const char* script =
+        "wait 5\n"
+        "dump before.json\n"
+        "key back\n"
+        "wait 2\n"
+        "dump confirmed.json\n"
+        "tap 320 900\n"
+        "wait 10\n"
+        "dump after.json\n";
+    ASSERT_EQ(Run(script, ""), 0) << log;
+    EXPECT_EQ(Count(log, "[host] start-up placement shown"), 1) << log;
+    EXPECT_EQ(Count(log, "[host] quit dialog: confirmed"), 1) << log;
+    EXPECT_EQ(Count(log, "no Java host"), 0) << log;
+    EXPECT_TRUE(Exists(dir + "/before.json"));
+    EXPECT_TRUE(Exists(dir + "/confirmed.json"));  // a confirmation alone waits for the touch
+    EXPECT_FALSE(Exists(dir + "/after.json")) << "the game went on after the confirmed quit";
+}
+
+TEST_F(DesktopHostTest, WithoutAHostTheGameRunsAndSaysSoOnce) {
+    ASSERT_EQ(Run("wait 5\nkey back\ntap 320 900\nwait 5\ndump after.json\n", "--host none"), 0) << log;
+    EXPECT_EQ(Count(log, "no Java host (--host none): the game runs without one"), 1) << log;
+    EXPECT_EQ(Count(log, "C++ call java doquit faild!"), 1) << log;
+    EXPECT_TRUE(Exists(dir + "/after.json"));
+}
