@@ -1,9 +1,13 @@
-// CCustomer: the customer table and the parts of the customer that the
-// game state relies on.
+// CCustomer: the customer table, the tap sounds, construction, the frame
+// update with its dispatch to the movement patterns, the sprite's life and
+// the state-dump fields. Set-up, touch and exit are in CCustomerSetup.cpp,
+// CCustomerTouch.cpp and CCustomerExit.cpp.
 #include "CCustomer.h"
 
+#include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
+#include "eng/Sprite.h"
 
 namespace {
 
@@ -41,27 +45,126 @@ const CCustomer::CustomerData customerData[CCustomer::kTableRows] = {
     {  80,   3,     4,     0,      6,       4},  // 28 Komainu
     {  25,   4,     1,     0,      1,       4},  // 29 the girl, never walks
 };
+
+// Tap sound per walking type.
+const char* const tapSe[CCustomer::kWalkingTypes] = {
+    "SYS_005_a.mp3", "SYS_005_c.mp3", "SYS_005_d.mp3", "SYS_005_c.mp3", "SYS_005_c.mp3",  //  0.. 4
+    "SYS_005_e.mp3", "SYS_005_b.mp3", "SYS_005_b.mp3", "SYS_005_i.mp3", "SYS_005_k.mp3",  //  5.. 9
+    "SYS_005_j.mp3", "SYS_005_b.mp3", "SYS_005q.mp3",  "SYS_005_j.mp3", "SYS_005_e.mp3",  // 10..14
+    "SYS_005q.mp3",  "SYS_005_m.mp3", "SYS_005_a.mp3", "SYS_005p.mp3",  "SYS_005_m.mp3",  // 15..19
+    "SYS_005_d.mp3", "SYS_005_d.mp3", "SYS_005_a.mp3", "SYS_005q.mp3",  "SYS_005_m.mp3",  // 20..24
+    "SYS_005_j.mp3", "SYS_005_i.mp3", "SYS_005_i.mp3", "SYS_005_f.mp3",                   // 25..28
+};
 // clang-format on
 
+const float kWalkerZ = 20.0f;    // added to the depth rate of walkers
+const float kFloaterZ = 120.0f;  // free types float above the walkers
+const float kZOffset = 250.0f;
+
 }  // namespace
+
+const eng::Vec2 CCustomer::freeMoveMin(25.0f, 250.0f);
+const eng::Vec2 CCustomer::freeMoveMax(615.0f, 886.0f);
 
 const CCustomer::CustomerData& CCustomer::GetCustomerData(int type) {
     return customerData[type >= 0 && type < kTableRows ? type : 0];
 }
 
-CCustomer::CCustomer(bool isUp, int type, bool isLoad) : isUp(isUp), customerType(type) {
-    if (!isLoad)
-        GameManager::GetInstance()->SaveNowCustomerNum(isUp, 1);
+const char* CCustomer::GetTapSe(int type) {
+    return type >= 0 && type < kWalkingTypes ? tapSe[type] : "";
 }
 
-void CCustomer::Update(float) {}
-void CCustomer::OnTouchBegan(const eng::Vec2&) {}
-void CCustomer::OnTouchMoved(const eng::Vec2&) {}
-void CCustomer::OnTouchEnded(const eng::Vec2&) {}
-void CCustomer::RemoveSprite() {}
+CCustomer::CCustomer(bool isUp, int type, bool isLoad) : isUp(isUp), customerType(type) {
+    GameManager* g = GameManager::GetInstance();
+    // A type outside the walking range would index the pattern and sound
+    // tables; the loader repairs stored types, so this only guards callers.
+    if (customerType < 0 || customerType >= kWalkingTypes)
+        customerType = 0;
+    flagD = DrawFlag();
+    flagC = DrawFlag();
+    flagA = DrawFlag();
+    changeTime = g->GetRandom(5.0f, 10.0f);
+    flagB = DrawFlag();
+    ZukanData entry = g->GetCollectionInfo(customerType / 6, customerType % 6);
+    sprite = eng::Sprite::create(entry.image);
+    sprite->retain();
+    if (IsFreeType())
+        FreeMoveInitPosition();
+    else
+        PointMoveInitPosition();
+    SetupType();
+    PlaceSprite();
+    if (CGameMain* scene = g->GetMainScene())
+        scene->addChild(sprite);
+    isCanDelete = false;
+    sprite->setGlobalZOrder(ZOrderBase() + kWalkerZ);
+    if (!isLoad)
+        g->SaveNowCustomerNum(isUp, 1);
+}
+
+CCustomer::~CCustomer() {
+    RemoveSprite();
+}
+
+void CCustomer::Update(float dt) {
+    if (isCanDelete || !sprite)
+        return;
+    RunPattern(dt);
+    PlaceSprite();
+    lifeTime += dt;
+    animTime += dt;
+    if (moveState != kLeavingState)
+        sprite->setGlobalZOrder(ZOrderBase() + (IsFreeType() ? kFloaterZ : kWalkerZ));
+}
+
+void CCustomer::RunPattern(float dt) {
+    using Pattern = void (CCustomer::*)(float);
+    static const Pattern patterns[kWalkingTypes] = {
+        &CCustomer::MoveHanatare,  &CCustomer::MoveTaisho,    &CCustomer::MoveDebuthin,
+        &CCustomer::MoveShusai,    &CCustomer::MoveMushi,     &CCustomer::MoveHuehuki,
+        &CCustomer::MoveDeko,      &CCustomer::MoveOkame,     &CCustomer::MoveReman,
+        &CCustomer::MoveKumityo,   &CCustomer::MoveShatyo,    &CCustomer::MoveWarashi,
+        &CCustomer::MoveBonOdori,  &CCustomer::MoveKouen,     &CCustomer::MoveTantei,
+        &CCustomer::MoveMiko,      &CCustomer::MoveKannushi,  &CCustomer::MoveKatyan,
+        &CCustomer::MoveMama,      &CCustomer::MoveMonoshiri, &CCustomer::MoveNamahage,
+        &CCustomer::MoveSukejii,   &CCustomer::MoveBatyan,    &CCustomer::MoveMaiko,
+        &CCustomer::MoveSakaya,    &CCustomer::MoveTouryo,    &CCustomer::MoveYanki,
+        &CCustomer::MoveZyunsa,    &CCustomer::MoveKomainu,
+    };
+    (this->*patterns[customerType])(dt);
+}
+
+void CCustomer::RemoveSprite() {
+    if (!sprite)
+        return;
+    sprite->removeFromParent();
+    sprite->release();
+    sprite = nullptr;
+}
+
+void CCustomer::SetPositionForTest(const eng::Vec2& p) {
+    position = p;
+    PlaceSprite();
+}
+
+void CCustomer::PlaceSprite() {
+    if (sprite)
+        sprite->setPosition(position.x, position.y + GameManager::GetInstance()->GetScreenVectorY());
+}
+
+float CCustomer::ZOrderBase() const {
+    return GameManager::GetScaleZRate(sprite->getPositionY(), false, kZOffset);
+}
+
+bool CCustomer::IsFreeType() const {
+    return customerType == 11 || customerType == 20 || customerType == 21 || customerType == 28;
+}
 
 void CCustomer::DumpFields(JsonWriter& w) const {
     w.Field("type", customerType).Field("state", moveState);
     w.Field("x", position.x).Field("y", position.y);
-    w.Field("isUp", isUp).Field("isCanDelete", isCanDelete);
+    w.Field("subState", subState).Field("isUp", isUp).Field("isCanDelete", isCanDelete);
+    w.Field("pointIndex", pointIndex).Field("goalX", goalPosition.x).Field("goalY", goalPosition.y);
+    w.Field("flagA", flagA).Field("flagB", flagB).Field("flagC", flagC).Field("flagD", flagD);
+    w.Field("speed", speed).Field("actionRoll", actionRoll);
 }

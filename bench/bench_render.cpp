@@ -4,8 +4,10 @@
 // handed straight to one SDL_RenderGeometry call per blend mode. Each timing
 // waits for the renderer by reading one pixel back. Prints the median frame
 // time of both paths and their ratio, and the scene graph's own CPU time per
-// sprite (visit, transforms, sorting, batching), for static sprites and for
-// sprites that all move every frame.
+// sprite (visit, transforms, sorting, batching) timed apart from the GPU, for
+// static sprites and for sprites that all turn every frame, and the same work
+// as timed inside the drawn frames (after the software GPU has run on every
+// core, so with cold caches).
 #include <SDL.h>
 
 #include <algorithm>
@@ -137,11 +139,7 @@ void waitForGpu(SDL_Renderer* sdl) {
     SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, px, 4);
 }
 
-struct Timings {
-    std::vector<double> sceneMs, directMs, cpuStaticNs, cpuMovingNs;
-};
-
-// One scene-graph frame; returns the CPU part in ms through cpuMs.
+// One scene-graph frame; the CPU part (visit, sort, batch) in ms through cpuMs.
 double sceneFrame(Scene& sc, Renderer* r, SDL_Renderer* sdl, double& cpuMs) {
     Clock::time_point start = Clock::now();
     r->clear(Color4B(0, 0, 0, 255));
@@ -168,6 +166,34 @@ double directFrame(Scene& sc, SDL_Renderer* sdl, SDL_Texture* atlas, const std::
     return msSince(start);
 }
 
+void turnAll(Scene& sc, float degrees) {
+    for (Sprite* s : sc.sprites) {
+        s->setRotation(s->getRotation() + degrees);
+    }
+}
+
+// The scene graph's own work, apart from the GPU: a renderer without an SDL
+// renderer sorts and batches the same queue but draws nothing.
+double cpuOnlyNsPerSprite(Scene& sc, bool moving) {
+    Renderer cpu(nullptr);
+    cpu.setViewport(kFrameW, kFrameH, 1.0f, 0.0f, 0.0f, float(kFrameH));
+    std::vector<double> ns;
+    for (int f = 0; f < kWarmUp + kFrames; ++f) {
+        if (moving) {
+            turnAll(sc, f % 2 ? -1.0f : 1.0f);
+        }
+        Clock::time_point t = Clock::now();
+        sc.root->visit(&cpu, AffineTransform::IDENTITY, false);
+        cpu.sortAndBatch();
+        double ms = msSince(t);
+        cpu.submit();
+        if (f >= kWarmUp) {
+            ns.push_back(ms * 1e6 / double(sc.sprites.size()));
+        }
+    }
+    return median(ns);
+}
+
 void measure(int n, Texture2D* atlas, Renderer* r, SDL_Renderer* sdl) {
     Scene sc = buildScene(atlas, n);
     buildDirectQuads(sc);
@@ -175,30 +201,21 @@ void measure(int n, Texture2D* atlas, Renderer* r, SDL_Renderer* sdl) {
     SDL_BlendMode additive = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    Timings t;
+    std::vector<double> sceneMs, directMs, inFrameNs;
     for (int f = 0; f < kWarmUp + kFrames; ++f) {
         double cpu = 0;
         double scene = sceneFrame(sc, r, sdl, cpu);
         double direct = directFrame(sc, sdl, atlas->getSDLTexture(), idx, additive);
-        // Every sprite moves: each transform is recomputed at the next visit.
-        for (Sprite* s : sc.sprites) {
-            s->setRotation(s->getRotation() + 1.0f);
-        }
-        double moving = 0;
-        sceneFrame(sc, r, sdl, moving);
-        for (Sprite* s : sc.sprites) {
-            s->setRotation(s->getRotation() - 1.0f);
-        }
         if (f >= kWarmUp) {
-            t.sceneMs.push_back(scene);
-            t.directMs.push_back(direct);
-            t.cpuStaticNs.push_back(cpu * 1e6 / n);
-            t.cpuMovingNs.push_back(moving * 1e6 / n);
+            sceneMs.push_back(scene);
+            directMs.push_back(direct);
+            inFrameNs.push_back(cpu * 1e6 / n);
         }
     }
-    double s = median(t.sceneMs), d = median(t.directMs);
-    std::printf("%6d  %9.3f  %9.3f  %6.3f  %12.1f  %12.1f  %6u\n", n, s, d, s / d, median(t.cpuStaticNs),
-                median(t.cpuMovingNs), r->getDrawCalls());
+    unsigned draws = r->getDrawCalls();
+    double s = median(sceneMs), d = median(directMs);
+    std::printf("%6d  %9.3f  %9.3f  %6.3f  %10.1f  %10.1f  %10.1f  %5u\n", n, s, d, s / d,
+                cpuOnlyNsPerSprite(sc, false), cpuOnlyNsPerSprite(sc, true), median(inFrameNs), draws);
     sc.root->release();
     drainAutoreleasePool();
 }
@@ -220,8 +237,8 @@ int main() {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(sdl, &info);
     std::printf("renderer %s, frame %dx%d, median of %d frames\n", info.name, kFrameW, kFrameH, kFrames);
-    std::printf("%6s  %9s  %9s  %6s  %12s  %12s  %6s\n", "N", "scene ms", "direct ms", "ratio", "cpu ns/spr",
-                "moving ns/spr", "draws");
+    std::printf("%6s  %9s  %9s  %6s  %10s  %10s  %10s  %5s\n", "N", "scene ms", "direct ms", "ratio",
+                "cpu ns", "moving ns", "in-frame", "draws");
     Texture2D* atlas = makeAtlas(sdl);
     for (int n : {1000, 5000, 20000}) {
         measure(n, atlas, r, sdl);

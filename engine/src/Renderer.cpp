@@ -73,8 +73,8 @@ struct Batch {
 }  // namespace
 
 struct Renderer::Impl {
-    Queue queues[2];
-    int building = 0;  // the queue being filled; the other one is the frame being drawn
+    Queue queue;  // the frame being built, then drawn
+    Queue late;   // queued by custom commands while the frame is drawn: the next frame's start
     std::vector<QueueEntry> scratch;
     FrameBuffer<SDL_Vertex> gathered;
     std::vector<Batch> batches;
@@ -88,6 +88,7 @@ struct Renderer::Impl {
     bool submitting = false;
 
     void appendQuad(Batch& b, uint32_t quad, const Queue& q);
+    void moveLateIntoQueue();
     void ensureIndices(uint32_t quads);
     SDL_BlendMode blendMode(SDL_Renderer* sdl, SDL_Texture* texture, uint8_t kind);
 };
@@ -127,7 +128,7 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend
         return;  // the picture has no GPU copy; drawing it flat would be wrong
     }
     Impl& m = *impl_;
-    Queue& q = m.queues[m.building];
+    Queue& q = m.submitting ? m.late : m.queue;
     q.entries.push_back({orderKey(globalZ), uint32_t(q.quads.size())});
     uint8_t kind = blend.dst == BlendFactor::ONE ? kBlendAdditive : kBlendAlpha;
     q.quads.push({sdlTexture, kind});
@@ -145,7 +146,7 @@ void Renderer::addCommand(CustomCommand* command) {
     if (!command) {
         return;
     }
-    Queue& q = impl_->queues[impl_->building];
+    Queue& q = impl_->submitting ? impl_->late : impl_->queue;
     q.entries.push_back({orderKey(command->getGlobalZOrder()), kCustomCommandBit | uint32_t(q.commands.size())});
     q.commands.push_back(command);
 }
@@ -175,9 +176,7 @@ void Renderer::Impl::appendQuad(Batch& b, uint32_t quad, const Queue& q) {
 
 void Renderer::sortAndBatch() {
     Impl& m = *impl_;
-    Queue& q = m.queues[m.building];
-    m.building ^= 1;
-    m.queues[m.building].clear();
+    Queue& q = m.queue;
     sortQueue(q.entries, m.scratch);
     m.batches.clear();
     m.gathered.clear();
@@ -243,7 +242,7 @@ void Renderer::submit() {
         return;
     }
     m.submitting = true;
-    const Queue& q = m.queues[m.building ^ 1];
+    const Queue& q = m.queue;
     drawCalls_ = 0;
     drawnQuads_ = 0;
     if (sdl_ && m.frameWidth > 0 && m.frameHeight > 0) {
@@ -274,6 +273,27 @@ void Renderer::submit() {
         SDL_RenderSetClipRect(sdl_, nullptr);
     }
     m.submitting = false;
+    m.batches.clear();
+    m.queue.clear();
+    m.moveLateIntoQueue();
+}
+
+void Renderer::Impl::moveLateIntoQueue() {
+    // The queue is empty, so the late commands' indices stay valid as they are.
+    for (const QueueEntry& e : late.entries) {
+        queue.entries.push_back(e);
+    }
+    for (size_t i = 0; i < late.quads.size(); ++i) {
+        queue.quads.push(late.quads[i]);
+    }
+    if (late.vertices.size() > 0) {
+        std::memcpy(queue.vertices.grow(late.vertices.size()), &late.vertices[0],
+                    late.vertices.size() * sizeof(SDL_Vertex));
+    }
+    for (CustomCommand* c : late.commands) {
+        queue.commands.push_back(c);
+    }
+    late.clear();
 }
 
 void Renderer::clear(const Color4B& color) {

@@ -47,8 +47,9 @@ public:
     void render();
     // render() in its two halves, for measuring the CPU side alone:
     // sortAndBatch orders the queue and groups it into draw calls (no SDL
-    // calls); submit issues them and runs the custom commands. Work queued
-    // from inside a custom command goes to the next frame.
+    // calls); submit issues them, runs the custom commands and empties the
+    // queue. Call them in pairs. Work queued from inside a custom command
+    // goes to the next frame.
     void sortAndBatch();
     void submit();
     void clear(const Color4B& color);

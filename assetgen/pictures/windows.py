@@ -1,0 +1,128 @@
+"""Window furniture: the dimming backdrop, the title plate, the large and
+small pop-up panels, the option panel, the pop-up buttons (close, level up,
+open, start) with their pressed looks, the option switches and the level
+plates of the stall and event pop-ups.
+
+Panel sizes follow the pop-ups' layouts: the large panel (stall and event
+details) reaches from the close button at y 166 to the title at y 840, the
+small one (book details) from the share row at y 217 to its title, and both
+keep a light band where the dark-grey title label sits.
+"""
+from . import draw as d, palette as P, ui
+from .catalogue import register
+
+LARGE_TOP = 568 + 450       # screen y of the large panel's top edge
+SMALL_TOP = 568 + 400
+
+
+def backdrop(ctx, w, h):
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(d.vgrad(0, h, [(0, d.hexc("#06051a", 0.72)), (0.5, d.hexc("#0b0926", 0.6)),
+                                  (1, d.hexc("#06051a", 0.72))]))
+    ctx.fill()
+
+
+def title_window(ctx, w, h):
+    ui.plate(ctx, 2, 4, w - 6, h - 8, P.PANEL, 0.95, 18)
+    d.box(ctx, 10, 14, w - 22, 40, 10, (1, 1, 1, 0.06), None)
+    d.box(ctx, 10, 70, w - 22, 46, 12, P.PANEL_DARK, None)
+    ui.coin(ctx, 252, 94, 14)
+    for x in (16, w - 18):
+        d.circle(ctx, x, 10, 4, P.GOLD, d.INK, 1.5)
+
+
+def title_band(ctx, x, y, w, h):
+    d.box(ctx, x, y, w, h, h / 2, P.CREAM, d.INK, 2.5)
+    d.box(ctx, x + 5, y + 5, w - 10, h - 10, h / 2 - 5, None, P.CREAM_DARK, 2)
+
+
+def large_panel(ctx, w, h):
+    ui.panel(ctx, 0, 0, w, h)
+    title_band(ctx, 80, LARGE_TOP - 840 - 30, 440, 60)
+    for x in (40, w - 40):
+        d.circle(ctx, x, 40, 6, P.GOLD, d.INK, 1.5)
+
+
+def small_panel(ctx, w, h):
+    ui.panel(ctx, 0, 0, w, h, P.PANEL_EDGE, d.darker(P.PANEL_EDGE, 0.35))
+    ui.paper(ctx, 18, 18, w - 36, h - 40, 18)
+    title_band(ctx, 70, SMALL_TOP - 840 - 32, 460, 64)
+    r = d.rng("small panel")
+    for _ in range(40):
+        d.dot(ctx, r.uniform(30, w - 30), r.uniform(30, h - 40), r.uniform(1, 2.5),
+              P.CREAM_DARK + (0.5,))
+
+
+def option_panel(ctx, w, h):
+    ui.panel(ctx, 0, 0, w, h)
+    top = 583.5 + h / 2
+    ui.ribbon(ctx, w / 2 - 150, 22, 300, 56, P.STALL_RED, "オプション", 30)
+    for y, label in ((721, "BGM"), (615, "こうかおん"), (519, "おしらせ"), (423, "あそびかた")):
+        py = top - y
+        d.box(ctx, 30, py - 36, w - 60, 72, 14, P.PANEL_DARK, None)
+        d.text(ctx, label, 56, py, 30, d.OFF_WHITE, align="left", weight=0.6)
+
+
+def popup_button(colour, label):
+    def paint(pressed):
+        return lambda ctx, w, h: ui.button(ctx, w, h, colour, label, pressed, 32)
+    return paint
+
+
+def switch(on, pressed=False):
+    def paint(ctx, w, h):
+        colour = P.BUTTON_GREEN if on else P.BUTTON_GREY
+        d.box(ctx, 3, 6, w - 6, h - 10, (h - 10) / 2, d.darker(colour, 0.35), d.INK, 2.5)
+        d.box(ctx, 3, 2, w - 6, h - 10, (h - 10) / 2, colour, d.INK, 2.5)
+        knob = w - 3 - (h - 10) / 2 if on else 3 + (h - 10) / 2
+        d.circle(ctx, knob, h / 2 - 3, (h - 18) / 2, P.CREAM, d.INK, 2.5)
+        tx = (3 + knob - (h - 10) / 2) / 2 if on else (knob + (h - 10) / 2 + w - 3) / 2
+        d.text(ctx, "ON" if on else "OFF", tx, h / 2 - 3, 26, (1, 1, 1), d.darker(colour, 0.5), 3,
+               weight=1)
+    return paint
+
+
+def level_plate(ctx, w, h):
+    """Rows of the stall and event pop-ups: level (label at y 470), marks
+    (y 422), price of the next level (label at y 355)."""
+    top = 367 + h / 2
+    ui.plate(ctx, 2, 2, w - 4, h - 4, P.PANEL_DARK, 0.92, 16)
+    for y, label in ((470, "レベル"), (355, "つぎのレベル")):
+        py = top - y
+        d.box(ctx, 14, py - 22, w - 28, 44, 10, (1, 1, 1, 0.07), None)
+        d.text(ctx, label, 30, py, 26, P.GOLD, align="left", weight=0.5)
+    ui.coin(ctx, 495 - (343 - w / 2), top - 355, 13)
+
+
+def caption_plate(label, colour):
+    def paint(ctx, w, h):
+        d.box(ctx, 2, 2, w - 4, h - 4, 10, colour, d.INK, 2.5)
+        s = d.fit_size(ctx, label, 26, w - 20)
+        d.text(ctx, label, w / 2, h / 2, s, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.5)
+    return paint
+
+
+register("UI_com_BG.png", 640, 1136, backdrop, 0, "windows")
+register("UI_cmn_TitleWindow.png", 281, 130, title_window, group="windows")
+register("UI_com_PopWomdow_Large.png", 600, 900, large_panel, group="windows")
+register("UI_com_PopWomdow_Small.png", 600, 800, small_panel, group="windows")
+register("UI_Option_BG.png", 559, 641, option_panel, group="windows")
+
+BUTTONS = [("UI_com_PopWindow_Button01", 201, P.BUTTON_GREY, "とじる"),
+           ("UI_com_PopWindow_Button02", 261, P.BUTTON_ORANGE, "レベルアップ"),
+           ("UI_com_PopWindow_Button03", 261, P.BUTTON_GREEN, "お店をひらく"),
+           ("UI_com_PopWindow_Button04", 261, P.BUTTON_RED, "はじめる")]
+for _base, _w, _colour, _label in BUTTONS:
+    _paint = popup_button(_colour, _label)
+    register(_base + ".png", _w, 81, _paint(False), group="windows")
+    register(_base + "_on.png", _w, 81, _paint(True), group="windows")
+
+register("UI_button_09_option_on.png", 160, 64, switch(True), group="windows")
+register("UI_button_09_option_off.png", 160, 64, switch(False), group="windows")
+register("UI_button_10_option_miru.png", 160, 64,
+         lambda ctx, w, h: ui.button(ctx, w, h, P.BUTTON_ORANGE, "みる", False, 28), group="windows")
+register("UI_Yomise_PopWindow_LV01.png", 533, 240, level_plate, group="windows")
+register("UI_Yomise_PopWindow_LV02.png", 229, 56, caption_plate("開店のおかね", d.hexc("#3fa58f")),
+         group="windows")
+register("UI_Event_PopWindow_LV01.png", 229, 56, caption_plate("イベントLV", d.hexc("#8a4fc0")),
+         group="windows")
