@@ -61,6 +61,8 @@ public:
     const eng::Vec2& GetGoalPosition() const { return goalPosition; }
     int GetPointIndex() const { return pointIndex; }
     eng::Sprite* GetSprite() const { return sprite; }
+    int GetActionRoll() const { return actionRoll; }
+    float GetSpeed() const { return speed; }
     // Lets tests put a customer into a given state (8 = leaving) or place.
     void SetMoveState(int state) { moveState = state; }
     void SetPositionForTest(const eng::Vec2& p);
@@ -92,7 +94,6 @@ private:
     void PointMoveInitPosition();
     void FreeMoveInitPosition();
     void SetupType();
-    void SetupHop(float vx, float vy, bool keepHop);
     void SetupFaceGoal(bool withFlagA);
     void SetNextGoalPoint();
     void SetLimitPosition();
@@ -109,7 +110,9 @@ private:
     void CreateMoney(int count);
     void OnCanDelete();
     void SetOutInit();
-    void SetOutRun(float speed, float minX);
+    void SetOutBefore();  // per-type values set before the run
+    void SetOutRun();
+    void SetOutAfter();   // per-type values that depend on the run
     void SetOutHop(float vx, float vy);
     void CreateOmoide();
     void CreateSearch();
@@ -194,4 +197,5 @@ private:
     int searchCount = 0;           // valid entries of searchList
     int searchWeight = 0;          // sum of their weights
     int searchRarity = 0;          // 0..2, the rarity the search filters on
+    float opacity = 0.0f;          // 0..255, the free types' fade kept as a real (a frame's step is below 1)
 };

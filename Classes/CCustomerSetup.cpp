@@ -176,12 +176,6 @@ void CCustomer::SetupType() {
         sprite->setOpacity(0);
 }
 
-void CCustomer::SetupHop(float vx, float vy, bool keepHop) {
-    velocity = eng::Vec2(vx, vy);
-    if (keepHop)
-        jumpVelocity = velocity;
-}
-
 void CCustomer::SetupFaceGoal(bool withFlagA) {
     sprite->setFlippedX(true);
     if (goalPosition.x - position.x < 0.0f) {

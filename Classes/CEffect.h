@@ -1,9 +1,14 @@
-// A short flash where a coin or memory piece was picked up or a purchase
-// happened. The growing and fading come with the effect's own behaviour.
+// A short flash that grows and fades where a coin or memory piece was
+// picked up, or where a purchase happened. Its table in the game state
+// updates it, polls GetIsCanDelete, then removes the sprite and deletes it.
 #pragma once
 #include <string>
 
 #include "eng/Types.h"
+
+namespace eng {
+class Sprite;
+}
 
 class JsonWriter;
 
@@ -11,19 +16,26 @@ class CEffect {
 public:
     enum TYPE { TYPE_OMOIDE = 0, TYPE_MONEY = 1, TYPE_STAR = 2 };
 
+    // z: the creator's depth; the sprite is drawn at z + 1. image: the memory
+    // piece's picture for TYPE_OMOIDE, unused ("0") otherwise.
     CEffect(TYPE type, const eng::Vec2& p, float z, const char* image);
+    ~CEffect();
+    CEffect(const CEffect&) = delete;
+    CEffect& operator=(const CEffect&) = delete;
 
     void Update(float dt);
     void RemoveSprite();
     bool GetIsCanDelete() const { return isCanDelete; }
 
     void DumpFields(JsonWriter& w) const;
+    const eng::Sprite* GetSprite() const { return sprite; }  // null once removed
 
 private:
+    static std::string ImageOf(TYPE type, const char* image);
+    eng::Vec2 PlaceOf(const eng::Vec2& p) const;
+
     TYPE type;
-    eng::Vec2 position;        // screen coordinates
-    float z;                   // global z-order passed by the creator
-    std::string image;         // picture of a memory-piece effect; "0" otherwise
-    bool isCanDelete = false;  // faded out
-    float time = 0.0f;         // seconds since creation
+    eng::Sprite* sprite;  // retained until RemoveSprite
+    bool isCanDelete;     // faded out
+    float time;           // seconds since creation
 };

@@ -233,6 +233,13 @@ private:
     void StartNewGame();
     void SaveCustomers(bool upper);
     void SaveProgressFamilies();
+    // Arrival clock and the arrivals of the time away (GameManagerActors.cpp).
+    void UpdateArrivalClock(float dt);
+    void UpdateFeverArrival();
+    void EndFeverTime();
+    void CreateArrivals(int64_t n);
+    int64_t EndTimeFeverExtra(int saved);
+    bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
 
     static GameManager* mySingleton;

@@ -8,6 +8,7 @@ against manifest_pictures.txt, the list the asset test reads. Run this file
 with --write-manifest to rewrite that list after adding or moving a picture.
 """
 import os
+import plistlib
 import sys
 import time
 
@@ -109,6 +110,35 @@ def write_all(out, pics, surfaces, atlases):
     return keep
 
 
+def verify(out, pics, atlases):
+    """Reads back what was written: every plist parses, lists exactly its
+    frames, each inside its atlas and apart from the others by the border;
+    every image file is there at its size."""
+    for a in atlases:
+        with open(os.path.join(out, a.name + ".plist"), "rb") as f:
+            data = plistlib.load(f)
+        w, h = a.size()
+        if data["metadata"]["size"] != "{%d,%d}" % (w, h):
+            raise PictureError("%s.plist: wrong size" % a.name)
+        if set(data["frames"]) != set(a.frames):
+            raise PictureError("%s.plist: frame list differs from the packing" % a.name)
+        boxes = sorted(a.frames.values())
+        for x, y, fw, fh in boxes:
+            if x < 1 or y < 1 or x + fw > w - 1 or y + fh > h - 1:
+                raise PictureError("%s: a frame leaves the atlas" % a.name)
+        for i, (x, y, fw, fh) in enumerate(boxes):
+            for x2, y2, fw2, fh2 in boxes[i + 1:]:
+                if x2 >= x + fw + 2:
+                    break
+                if not (y2 >= y + fh + 2 or y >= y2 + fh2 + 2 or x >= x2 + fw2 + 2):
+                    raise PictureError("%s: frames closer than 2 pixels" % a.name)
+    for p in pics:
+        if not p.is_frame:
+            surf = cairo.ImageSurface.create_from_png(os.path.join(out, p.name))
+            if (surf.get_width(), surf.get_height()) != (p.w, p.h):
+                raise PictureError("%s: written at the wrong size" % p.name)
+
+
 def build(check=True):
     pics = catalogue.all_pictures()
     surfaces = {p.name: render(p) for p in pics}
@@ -125,6 +155,7 @@ def generate(out, review):
     os.makedirs(out, exist_ok=True)
     keep = write_all(out, pics, surfaces, atlases)
     remove_stale(out, keep)
+    verify(out, pics, atlases)
     os.makedirs(review, exist_ok=True)
     contact.write_sheet(os.path.join(review, "contact_sheet.png"), pics, surfaces)
     for a in atlases:

@@ -21,7 +21,8 @@ def page_xy(x, y):
 def page(ctx, w, h):
     ui.panel(ctx, 0, 0, w, h, H("#5a3a28"), P.PANEL_EDGE, 26)
     ui.paper(ctx, 20, 20, w - 40, h - 44, 16)
-    ui.ribbon(ctx, w / 2 - 130, 30, 260, 52, P.STALL_RED, "思い出帳", 28)
+    for x in (60, w - 60):
+        d.circle(ctx, x, 44, 7, P.STALL_RED, d.INK, 2)
     for x in (193, 447):
         for y in (834, 645, 457):
             px, py = page_xy(x, y)

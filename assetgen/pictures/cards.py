@@ -117,15 +117,19 @@ def condition(n):
 
 
 def event_detail(e):
+    """The event's banner; its lower strip holds the start row of the pop-up
+    (start price at x 250, start button at x 458.5, both at y 589)."""
     def paint(ctx, w, h):
         colour, light = P.EVENT_COLOURS[e]
         d.box(ctx, 2, 2, w - 4, h - 4, 18, d.hexc("#1d1a40"), d.INK, 3)
         d.box(ctx, 8, 8, w - 16, h - 16, 14, None, colour, 4)
-        d.glow(ctx, 130, h / 2, 120, light, 0.45)
-        events.glyph(ctx, e, 130, h / 2 + 4, 1.7)
-        d.text(ctx, events.TITLES[e], 340, h / 2 - 18, 46, (1, 1, 1), d.darker(colour, 0.4), 4,
-               weight=1)
-        d.text(ctx, "イベント", 340, h / 2 + 36, 24, light, weight=0.3)
+        d.glow(ctx, 130, 120, 120, light, 0.45)
+        events.glyph(ctx, e, 130, 122, 1.7)
+        d.text(ctx, events.TITLES[e], 340, 96, 46, (1, 1, 1), d.darker(colour, 0.4), 4, weight=1)
+        d.text(ctx, "イベント", 340, 150, 24, light, weight=0.3)
+        strip = 713.5 + h / 2 - 620
+        d.box(ctx, 16, strip, w - 32, h - strip - 14, 12, (0, 0, 0, 0.35), None)
+        ui.coin(ctx, 180 - (343 - w / 2), 713.5 + h / 2 - 570, 14)
     return paint
 
 
@@ -161,7 +165,7 @@ for _i in range(3):
     register("UI_Event_ConditionIcon%02d.png" % (_i + 1), PLATE_W, 44, condition(_i + 2),
              group="cards")
 for _i in range(5):
-    register("UI_Event_PopUPWindow%02d.png" % (_i + 1), 500, 201, event_detail(_i), "file",
+    register("UI_Event_PopUPWindow%02d.png" % (_i + 1), 500, 313, event_detail(_i), "file",
              "details")
     register("UI_Yomise_PopWindow_Illust%02d.png" % (_i + 1), 480, 300, stall_detail(_i), "file",
              "details")

@@ -1,4 +1,4 @@
-"""Shelf packing of atlas frames and the XML plist ("frames", format 2) that
+"""Packing of atlas frames and the XML plist ("frames", format 2) that
 lists them.
 
 Each frame sits in a cell one pixel larger on every side, and that border is
@@ -12,38 +12,35 @@ ATLAS_MAX = 2048
 BORDER = 1  # pixels of edge extrusion on each side of a frame
 
 
-class Shelf:
-    def __init__(self, y, height):
-        self.y, self.height, self.x = y, height, 0
-
-
 class Atlas:
+    """Guillotine packing: free space is a list of rectangles; a frame takes
+    the one it fills best, and the rest of that rectangle is cut in two."""
+
     def __init__(self, name):
         self.name = name            # "textureList1"
-        self.shelves = []
+        self.free = [(0, 0, ATLAS_MAX, ATLAS_MAX)]
         self.frames = {}            # picture name -> (x, y, w, h)
-        self.bottom = 0
 
     def place(self, name, w, h):
-        """Puts a w x h frame on the shelf that wastes least height; False if full."""
+        """Puts a w x h frame where it wastes least room; False if it cannot."""
         cw, ch = w + 2 * BORDER, h + 2 * BORDER
-        fits = [s for s in self.shelves if s.height >= ch and ATLAS_MAX - s.x >= cw]
-        if fits:
-            shelf = min(fits, key=lambda s: s.height - ch)
-        elif self.bottom + ch <= ATLAS_MAX and cw <= ATLAS_MAX:
-            shelf = Shelf(self.bottom, ch)
-            self.shelves.append(shelf)
-            self.bottom += ch
-        else:
+        fits = [r for r in self.free if r[2] >= cw and r[3] >= ch]
+        if not fits:
             return False
-        self.frames[name] = (shelf.x + BORDER, shelf.y + BORDER, w, h)
-        shelf.x += cw
+        x, y, fw, fh = min(fits, key=lambda r: (r[2] * r[3] - cw * ch, r[1], r[0]))
+        self.free.remove((x, y, fw, fh))
+        if fw - cw > fh - ch:     # cut along the longer leftover side
+            parts = [(x + cw, y, fw - cw, fh), (x, y + ch, cw, fh - ch)]
+        else:
+            parts = [(x + cw, y, fw - cw, ch), (x, y + ch, fw, fh - ch)]
+        self.free += [p for p in parts if p[2] > 2 and p[3] > 2]
+        self.frames[name] = (x + BORDER, y + BORDER, w, h)
         return True
 
     def size(self):
-        width = max((s.x for s in self.shelves), default=1)
-        height = (self.bottom + 15) // 16 * 16
-        return min(ATLAS_MAX, (width + 15) // 16 * 16), min(ATLAS_MAX, height)
+        right = max((x + w + BORDER for x, y, w, h in self.frames.values()), default=1)
+        bottom = max((y + h + BORDER for x, y, w, h in self.frames.values()), default=1)
+        return min(ATLAS_MAX, (right + 15) // 16 * 16), min(ATLAS_MAX, (bottom + 15) // 16 * 16)
 
 
 def pack(frames, fixed, count):

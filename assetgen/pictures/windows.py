@@ -121,7 +121,7 @@ register("UI_button_09_option_on.png", 160, 64, switch(True), group="windows")
 register("UI_button_09_option_off.png", 160, 64, switch(False), group="windows")
 register("UI_button_10_option_miru.png", 160, 64,
          lambda ctx, w, h: ui.button(ctx, w, h, P.BUTTON_ORANGE, "みる", False, 28), group="windows")
-register("UI_Yomise_PopWindow_LV01.png", 533, 240, level_plate, group="windows")
+register("UI_Yomise_PopWindow_LV01.png", 545, 240, level_plate, group="windows")
 register("UI_Yomise_PopWindow_LV02.png", 229, 56, caption_plate("開店のおかね", d.hexc("#3fa58f")),
          group="windows")
 register("UI_Event_PopWindow_LV01.png", 229, 56, caption_plate("イベントLV", d.hexc("#8a4fc0")),

@@ -217,14 +217,25 @@ AffineTransform Node::getNodeToParentTransform() const {
         return localTransform_;
     }
     // The x axis turns by the rotation plus the vertical skew, the y axis by
-    // the rotation plus the horizontal skew; both clockwise.
-    float xAngle = (rotation_ + skewY_) * kDegToRad;
-    float yAngle = (rotation_ + skewX_) * kDegToRad;
+    // the rotation plus the horizontal skew; both clockwise. Without skews
+    // both angles are one, and most nodes do not turn at all.
+    float xDegrees = rotation_ + skewY_;
+    float yDegrees = rotation_ + skewX_;
+    float xSin = 0.0f, xCos = 1.0f;
+    if (xDegrees != 0.0f) {
+        xSin = std::sin(xDegrees * kDegToRad);
+        xCos = std::cos(xDegrees * kDegToRad);
+    }
+    float ySin = xSin, yCos = xCos;
+    if (yDegrees != xDegrees) {
+        ySin = std::sin(yDegrees * kDegToRad);
+        yCos = std::cos(yDegrees * kDegToRad);
+    }
     AffineTransform t;
-    t.a = std::cos(xAngle) * scaleX_;
-    t.b = -std::sin(xAngle) * scaleX_;
-    t.c = std::sin(yAngle) * scaleY_;
-    t.d = std::cos(yAngle) * scaleY_;
+    t.a = xCos * scaleX_;
+    t.b = -xSin * scaleX_;
+    t.c = ySin * scaleY_;
+    t.d = yCos * scaleY_;
     float ax = anchor_.x * contentSize_.width;
     float ay = anchor_.y * contentSize_.height;
     t.tx = position_.x - (t.a * ax + t.c * ay);
@@ -327,6 +338,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, boo
     if (dirty) {
         worldTransform_ = getNodeToParentTransform().concat(parentTransform);
         worldDirty_ = false;
+        ++worldVersion_;
     }
     sortChildrenIfNeeded();
     size_t i = 0;

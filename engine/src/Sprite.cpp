@@ -178,17 +178,27 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     if (!renderer || opacity_ == 0 || rect_.size.width <= 0.0f || rect_.size.height <= 0.0f) {
         return;
     }
-    if (quadDirty_ || std::memcmp(&transform, &cachedTransform_, sizeof transform) != 0) {
+    // Drawn with its own world transform (a visit), the cache holds while
+    // the transform is unchanged; any other transform is computed afresh.
+    if (&transform != &worldTransform_) {
+        drawQuad(renderer, computeQuad(transform));
+        return;
+    }
+    if (quadDirty_ || cachedVersion_ != worldVersion_) {
         cachedQuad_ = computeQuad(transform);
-        cachedTransform_ = transform;
+        cachedVersion_ = worldVersion_;
         quadDirty_ = false;
     }
+    drawQuad(renderer, cachedQuad_);
+}
+
+void Sprite::drawQuad(Renderer* renderer, const Quad& quad) {
     Color4B color(color_, opacity_);
     QuadVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i].pos = cachedQuad_.pos[i];
+        v[i].pos = quad.pos[i];
         v[i].color = color;
-        v[i].uv = cachedQuad_.uv[i];
+        v[i].uv = quad.uv[i];
     }
     renderer->addQuad(globalZ_, texture_, blend_, v);
 }

@@ -137,6 +137,7 @@ protected:
     mutable AffineTransform localTransform_;
     AffineTransform worldTransform_;  // as of the last visit
     bool worldDirty_ = true;          // worldTransform_ must be recomputed at the next visit
+    unsigned worldVersion_ = 0;       // counts recomputations of worldTransform_
 };
 
 }  // namespace eng

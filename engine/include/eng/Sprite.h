@@ -54,6 +54,7 @@ protected:
     ~Sprite() override;
     void applyFrame(SpriteFrame* frame);
     void applyTexture(Texture2D* texture);
+    void drawQuad(Renderer* renderer, const Quad& quad);
 
     Texture2D* texture_ = nullptr;  // retained
     Rect rect_;                     // pixels of the texture
@@ -64,7 +65,7 @@ protected:
     BlendFunc blend_;
     // The last drawn quad, reused while neither the transform nor the picture changes.
     Quad cachedQuad_;
-    AffineTransform cachedTransform_;
+    unsigned cachedVersion_ = 0;  // worldVersion_ the cached quad was made for
     bool quadDirty_ = true;
 };
 
