@@ -40,7 +40,7 @@ struct CCustomer::Moves {
     // Wind-up and dash of types 1, 17, 26 and 27 (CCustomerMovesShared.cpp).
     static void WindUp(C& c, float dt, float dashLo, float dashHi);
     static bool DashBrake(C& c, float dt);  // true when it stopped near the goal
-    static void DepartWindUp(C& c);         // state 3 of types 17, 26, 27
+    static void DepartWindUp(C& c, bool mayWalkAround);  // state 3 of types 1, 17, 26, 27
     static void WalkAround(C& c, float dt, bool faceAway);  // state 7
 
     // Exits (CCustomerMovesShared.cpp).
@@ -48,48 +48,56 @@ struct CCustomer::Moves {
     static void SwayRun(C& c, float dt);  // types 2 and 22, without their wobble
     static bool HopThenRun(C& c, float dt);  // types 7, 18; true once running
 
+    // The arrival dances.
+    static const DanceStyle kDanceFacing;  // types 3, 9, 14, 24
+    static const DanceStyle kDanceStill;   // type 7: the steps do not turn it
+    static const DanceStyle kSlowDance;    // types 15, 19
+
+    // Shared by types 0, 5, 16 and 25 (CCustomerMovesA.cpp).
+    static void BounceIn(C& c, float speedLo, float speedHi);
+    static void HopWalk(C& c, float dt, int hopLo, int hopHi);  // walk, then hop on arrival
+    static bool BounceOff(C& c, float speedLo, float speedHi);  // true while the exit hop lasts
+    static void Tilt(C& c, float dt);
+
     // Types 0 to 7 (CCustomerMovesA.cpp).
-    static void HanatareEntry(C& c);
-    static void HanatareWalk(C& c, float dt);
     static void DebuthinEntry(C& c);
-    static void ShusaiExit(C& c, float dt);
     static void MushiEntry(C& c, float dt);
     static void MushiWalk(C& c, float dt);
     static void MushiFigure(C& c, float dt);
+    static void MushiLand(C& c);
     static void MushiExit(C& c, float dt);
-    static void FlutistEntry(C& c, float dt);
+    static void FlutistPattern(C& c, float dt, bool secondBounce);  // types 5 and 25
     static void FlutistWalk(C& c, float dt);
     static void FlutistHop(C& c, bool secondBounce);
     static void FlutistExit(C& c, float dt, bool secondBounce);
     static void DekoExit(C& c, float dt);
 
     // Types 8 to 14 (CCustomerMovesB.cpp).
-    static void RemanEntry(C& c, float dt);
+    static void RemanEntry(C& c);
+    static void RemanWalk(C& c, float dt);
     static void RemanHop(C& c);
     static void RemanExit(C& c, float dt);
+    static void KumityoPattern(C& c, float dt, bool withBob);  // types 9 and 24
     static void KumityoExit(C& c, float dt, bool withBob);
     static void ShatyoEntry(C& c, float dt);
     static void ShatyoHops(C& c);
     static void ShatyoWalk(C& c, float dt);
     static void ShatyoExit(C& c, float dt);
-    static void BonOdoriWalkIn(C& c, float dt);
+    static void BonOdoriWalk(C& c, float dt, bool walkIn);
     static void BonOdoriTurn(C& c, float dt, bool back);
     static void BonOdoriSettle(C& c, float dt);
     static void KouenEntry(C& c);
-    static void KouenExit(C& c, float dt);
+    static void KouenExit(C& c);
 
     // Types 15 to 27 (CCustomerMovesC.cpp).
+    static void ShrinePattern(C& c, float dt, bool bob, bool hop);  // types 15, 19, 23
     static void ShrineWalk(C& c, float dt, bool bob, bool hop);
     static void ShrineDance(C& c, float dt, bool bob);
-    static void KannushiEntry(C& c, float dt);
-    static void KannushiHop(C& c, float dt);
-    static void MamaWalk(C& c, float dt);
+    static void MaikoHop(C& c, float dt);
     static void MamaLoop(C& c, float dt);
     static void MamaExit(C& c, float dt);
-    static void MaikoHop(C& c, float dt);
+    static void KatyanPattern(C& c, float dt, bool faceAway);  // types 17 and 26
     static void ZyunsaWait(C& c, float dt);
-    static void ZyunsaDash(C& c, float dt);
-    static void KatyanFamily(C& c, float dt, int variant);  // 17, 26 or 27
 
     // Free types (CCustomerMovesFree.cpp).
     static void WarashiWander(C& c, float dt);
@@ -101,9 +109,10 @@ struct CCustomer::Moves {
     static void SukejiiWander(C& c, float dt);
     static void SukejiiExit(C& c, float dt);
     static void KomainuHopMove(C& c, float dt);
+    static bool KomainuLanded(const C& c);
+    static float KomainuLandingHeight(const C& c);
     static void KomainuHop(C& c, float dt, bool second);
     static void KomainuEdges(C& c);
     static void KomainuRest(C& c);
     static void KomainuExit(C& c, float dt);
-    static float KomainuLandingHeight(const C& c);
 };

@@ -213,6 +213,13 @@ void CCustomer::FreeCourseChange(const FreeRanges& ranges) {
         moveState = 3;
 }
 
+// ---- The arrival dances ---------------------------------------------------
+
+// duration, small, large, withFacing, resetRotation, pause speed range
+const CCustomer::DanceStyle CCustomer::Moves::kDanceFacing = {2.0f, 0.05f, 0.2f, true, true, 50.0f, 80.0f};
+const CCustomer::DanceStyle CCustomer::Moves::kDanceStill = {2.0f, 0.05f, 0.2f, false, true, 50.0f, 80.0f};
+const CCustomer::DanceStyle CCustomer::Moves::kSlowDance = {6.0f, 0.05f, 0.3f, false, false, 10.0f, 30.0f};
+
 // ---- Draws and small pieces ----------------------------------------------
 
 bool CCustomer::Moves::Chance(int percent) {
@@ -371,11 +378,11 @@ bool CCustomer::Moves::DashBrake(C& c, float dt) {
     return false;
 }
 
-void CCustomer::Moves::DepartWindUp(C& c) {
+void CCustomer::Moves::DepartWindUp(C& c, bool mayWalkAround) {
     if (!c.Depart(1.0f))
         return;
     c.speed = Real(50.0f, 80.0f);
-    c.moveState = Chance(50) ? 5 : 7;
+    c.moveState = !mayWalkAround || Chance(50) ? 5 : 7;
     c.animTime = 0.0f;
     c.SetNextGoalPoint();
 }

@@ -1,6 +1,7 @@
 // The tutorial guide shown on the first visit to the streets. This is the
 // game state's view of the class; the pages come with its own behaviour.
 #pragma once
+#include "eng/Types.h"
 
 class JsonWriter;
 
@@ -10,6 +11,10 @@ public:
 
     void Update();
     bool GetCanDelete() const { return isCanDelete; }
+    // Touches from the main scene, in its space; the pages react later.
+    void OnTouch(const eng::Vec2& point);
+    void OnTouchMoved(const eng::Vec2& point);
+    void OnTouchEnded(const eng::Vec2& point);
 
     void DumpFields(JsonWriter& w) const;
 

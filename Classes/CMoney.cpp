@@ -34,8 +34,7 @@ const float kWobble = 8000.0f;
 const float kWobbleRate = 400.0f;
 
 float FontHeightCorrection() {
-    int t = tavin::Util::getLoacalize();  // TEMP until tavin::Util offers the correction
-    return t == 1 || t == 2 ? 4.0f : (t == 3 ? -8.0f : 0.0f);
+    return tavin::Util::getFontLocalizeDiffHeight(tavin::Util::getLoacalize());
 }
 
 bool Coin(GameManager* g) {
@@ -102,10 +101,7 @@ void CMoney::MoveUp(float dt) {
     float wave = spiralReverse ? std::cos(kWobbleRate * moveTime) : std::sin(kWobbleRate * moveTime);
     velocity = eng::Vec2(kWobble * wave * dt, 0.0f);
     eng::Vec2 toTarget = kTarget - eng::Vec2(position.x, position.y + g->GetScreenVectorY());
-    // A step longer than the way left would pass the icon and, as the speed
-    // keeps growing, could swing round it for ever (long frames): land instead.
-    float step = std::min(flySpeed * kFlySpeedFactor * dt, toTarget.length());
-    position += toTarget.getNormalized() * step;
+    position += toTarget.getNormalized() * (flySpeed * kFlySpeedFactor * dt);
     flySpeed *= kFlySpeedGainPerFrame;
     position += velocity * dt;
     sprite->setVisible(!g->GetIsDayChange());

@@ -24,6 +24,7 @@ struct SpriteRow {
     float x, y;
     float globalZ;
 };
+// clang-format off
 const SpriteRow kSpriteTable[CUI::SPRITE_COUNT] = {
     {"UI_com_Icon_OP.png",      38.0f,  1088.5f, 210.0f},
     {"UI_Top_Graph_Bar01.png",  291.5f, 1004.0f, 202.0f},
@@ -34,14 +35,26 @@ const SpriteRow kSpriteTable[CUI::SPRITE_COUNT] = {
     {"UI_Top_Graph_BG01.png",   407.0f, 1004.0f, 201.0f},
     {"UI_top_MainUI_BG.png",    320.0f, 936.0f,  200.0f},
 };
+// clang-format on
 
+// Month, day, and the most letters collected that still show that date.
+// clang-format off
 const CUI::CalendarDay kCalendar[] = {
-    {8, 23, 6},  {8, 24, 13}, {8, 25, 20}, {8, 26, 27}, {8, 27, 34},
-    {8, 28, 41}, {8, 29, 47}, {8, 30, 54}, {8, 31, 59}, {9, 1, 60},
+    {8, 23,  6},
+    {8, 24, 13},
+    {8, 25, 20},
+    {8, 26, 27},
+    {8, 27, 34},
+    {8, 28, 41},
+    {8, 29, 47},
+    {8, 30, 54},
+    {8, 31, 59},
+    {9,  1, 60},
 };
+// clang-format on
 
 float FontHeightCorrection() {
-    return 0.0f;  // TEMP until tavin::Util::getFontLocalizeDiffHeight lands
+    return tavin::Util::getFontLocalizeDiffHeight(tavin::Util::getLoacalize());
 }
 
 eng::Label* MakeLabel(const std::string& text, float size, float x, float y, const eng::Vec2& anchor,
@@ -61,8 +74,7 @@ void DumpLabel(JsonWriter& w, const char* name, const eng::Label* label) {
 
 }  // namespace
 
-CUI::CUI()
-    : sprites(), moneyLabel(), createLabel(), eventLabel(), monthLabel(), dayLabel(), isFadeIn(true) {
+CUI::CUI() : sprites(), moneyLabel(), createLabel(), eventLabel(), monthLabel(), dayLabel(), isFadeIn(true) {
     GameManager::GetInstance()->SetUIData(this);
     const float d = FontHeightCorrection();
     CreateDateLabels(d);
@@ -101,7 +113,8 @@ void CUI::CreateMoneyLabels(float d) {
     const std::string money = std::to_string(GameManager::GetInstance()->GetMoney());
     moneyLabel = MakeLabel(money, 39.0f, 185.0f, 1084.5f + d, middleRight, kLightText);
     AddNode(moneyLabel);
-    createLabel = MakeLabel(LocalizedCString("UI_YOBIKOMI"), 30.0f, 300.0f, 1101.0f + d, middleLeft, kLightText);
+    createLabel =
+        MakeLabel(LocalizedCString("UI_YOBIKOMI"), 30.0f, 300.0f, 1101.0f + d, middleLeft, kLightText);
     AddNode(createLabel);
     eventLabel = MakeLabel(LocalizedCString("UI_EVENT"), 30.0f, 300.0f, 1030.0f + d, middleLeft, kLightText);
     AddNode(eventLabel);

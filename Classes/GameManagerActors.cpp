@@ -24,7 +24,7 @@ const char* const kTag = "GameManager";
 const int kEventSeconds = 1800;           // an event lasts half an hour
 const float kFeverCharaInterval = 300.0f;  // seconds of attraction time
 const float kFeverSeconds = 15.0f;
-const float kFeverRate = 0.01f;           // fever arrivals come a hundred times faster
+const double kFeverRate = 0.01;           // fever arrivals come a hundred times faster
 
 int SaturatedInt(int64_t v) {
     return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
@@ -161,8 +161,10 @@ void GameManager::UpdateArrivalClock(float dt) {
 void GameManager::UpdateFeverArrival() {
     if (static_cast<float>(GetFeverTime()) > kFeverSeconds)
         EndFeverTime();
-    float due = static_cast<float>(GetCreateTiming()) * kFeverRate * static_cast<float>(feverCount);
-    if (static_cast<float>(GetFeverTime()) > due) {
+    // In double: in single precision ten hundredths of 10 s fall just short
+    // of 1 s and would let an eleventh customer into each second.
+    double due = static_cast<double>(GetCreateTiming()) * kFeverRate * feverCount;
+    if (GetFeverTime() > due) {
         CreateCustomer();
         feverCount += 1;
     }
@@ -232,7 +234,7 @@ void GameManager::CreateEndTimeCustomer() {
 // The arrivals that fever time adds to the time away, beyond the normal ones.
 int64_t GameManager::EndTimeFeverExtra(int saved) {
     const int now = GetRealTime();
-    const float feverTiming = createTiming * kFeverRate;
+    const float feverTiming = static_cast<float>(createTiming * kFeverRate);
     if (int64_t{now} - feverStartTime > static_cast<int64_t>(kFeverSeconds)) {
         int64_t feverAway = int64_t{feverStartTime} + static_cast<int64_t>(kFeverSeconds) - saved;
         int64_t extra = TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);

@@ -87,27 +87,26 @@ def write_manifest(lines):
         f.write("\n".join(lines) + "\n")
 
 
-def remove_stale(out, keep):
-    """Drops pictures of an earlier run that the catalogue no longer makes."""
-    for f in sorted(os.listdir(out)):
-        if (f.endswith(".png") or f.startswith("textureList")) and f not in keep:
-            print("pictures: removing stale %s" % f)
-            os.remove(os.path.join(out, f))
+def remove_stale(out, pics):
+    """Drops the image file an earlier run wrote for a picture that is now an
+    atlas frame, so the folder holds each picture once. Only names of this
+    catalogue are touched; other parts of the generator share the folder."""
+    for p in pics:
+        path = os.path.join(out, p.name)
+        if p.is_frame and os.path.exists(path):
+            print("pictures: removing %s, now an atlas frame" % p.name)
+            os.remove(path)
 
 
 def write_all(out, pics, surfaces, atlases):
     arrays = {p.name: pixels_of(surfaces[p.name]) for p in pics if p.is_frame}
-    keep = set()
     for p in pics:
         if not p.is_frame:
             surfaces[p.name].write_to_png(os.path.join(out, p.name))
-            keep.add(p.name)
     for a in atlases:
         write_array(packer.compose(a, arrays), os.path.join(out, a.name + ".png"))
         with open(os.path.join(out, a.name + ".plist"), "w", encoding="utf-8") as f:
             f.write(packer.plist(a))
-        keep |= {a.name + ".png", a.name + ".plist"}
-    return keep
 
 
 def verify(out, pics, atlases):
@@ -140,6 +139,10 @@ def verify(out, pics, atlases):
 
 
 def build(check=True):
+    try:
+        draw.check_font()
+    except RuntimeError as e:
+        raise PictureError(str(e))
     pics = catalogue.all_pictures()
     surfaces = {p.name: render(p) for p in pics}
     atlases = pack(pics, surfaces)
@@ -153,8 +156,8 @@ def generate(out, review):
     start = time.time()
     pics, surfaces, atlases, _ = build()
     os.makedirs(out, exist_ok=True)
-    keep = write_all(out, pics, surfaces, atlases)
-    remove_stale(out, keep)
+    write_all(out, pics, surfaces, atlases)
+    remove_stale(out, pics)
     verify(out, pics, atlases)
     os.makedirs(review, exist_ok=True)
     contact.write_sheet(os.path.join(review, "contact_sheet.png"), pics, surfaces)

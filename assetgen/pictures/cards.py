@@ -8,6 +8,7 @@ card exactly. Stall and event details show a larger picture of the stall or
 event above the pop-up's level plate.
 """
 from . import draw as d, events, palette as P, stalls, ui
+from .icons import megaphone
 from .catalogue import register
 
 CARD_W, CARD_H = 119, 281
@@ -34,7 +35,8 @@ def option_card(i):
     def paint(ctx, w, h):
         duration, every = OPTIONS[i]
         card_base(ctx, w, h, P.STALL_RED, duration)
-        crowd(ctx, w / 2, 130, i)
+        megaphone(ctx, w / 2 - 4, 82, 0.7)
+        crowd(ctx, w / 2, 146, i)
         d.box(ctx, 12, 196, w - 24, 62, 10, P.CREAM_DARK, None)
         d.text(ctx, every, w / 2 - 1, 214, 18, d.DARK_GREY, weight=0.4)
         d.text(ctx, "に1人", w / 2 - 1, 240, 18, d.DARK_GREY, weight=0.4)

@@ -11,139 +11,139 @@ import math
 
 from . import draw as d, figure as F, palette as P, props as X
 from .catalogue import register
-from .figure import Spec
+from .figure import Look
 
 H = d.hexc
 
 CAST = [
     # 0 runny-nosed boy with a water-balloon yo-yo
-    (90, 120, Spec(build="kid", hair="buzz", top="tank", top_colour=H("#f4f4f0"), bottom="shorts",
+    (90, 120, Look(build="kid", hair="buzz", top="tank", top_colour=H("#f4f4f0"), bottom="shorts",
                    bottom_colour=H("#3f7fd0"), feet="geta", mouth="open", arms=(15, 25),
                    front=[X.runny_nose, X.water_balloon])),
     # 1 the boss of the kids, toy sword raised
-    (96, 130, Spec(build="kid", hair="spiky", top="happi", top_colour=H("#d9352c"),
+    (96, 130, Look(build="kid", hair="spiky", top="happi", top_colour=H("#d9352c"),
                    accent=P.STALL_WHITE, bottom="shorts", bottom_colour=H("#2d2d3d"), feet="zori",
                    brows="thick", mouth="grin", arms=(20, 150), hat=X.headband(),
                    front=[X.toy_sword])),
     # 2 the glutton with grilled squid
-    (104, 120, Spec(build="chubby", hair="bowl", hair_colour=P.HAIR_BROWN, top="tee",
+    (104, 120, Look(build="chubby", hair="bowl", hair_colour=P.HAIR_BROWN, top="tee",
                     top_colour=H("#f08a2a"), bottom="shorts", bottom_colour=H("#7a5230"),
                     eyes="happy", mouth="open", arms=(15, 70), front=[X.squid_stick])),
     # 3 the honour student with a book
-    (90, 124, Spec(build="kid", hair="neat", top="shirt", top_colour=H("#f7f7fb"),
+    (90, 124, Look(build="kid", hair="neat", top="shirt", top_colour=H("#f7f7fb"),
                    accent=H("#f7f7fb"), bottom="shorts", bottom_colour=H("#263a6e"),
                    mouth="flat", blush=False, arms=(10, 75), front=[X.glasses, X.bow_tie, X.book])),
     # 4 bug-catching boy: straw hat, net and cage
-    (108, 150, Spec(build="kid", dx=8, hair="bowl", top="tee", top_colour=H("#4fae5a"),
+    (108, 150, Look(build="kid", dx=8, hair="bowl", top="tee", top_colour=H("#4fae5a"),
                     bottom="shorts", bottom_colour=H("#d8c08a"), feet="zori", mouth="open",
                     arms=(25, 135),
                     hat=X.straw_hat, front=[X.bug_cage, X.bug_net])),
     # 5 the flute player
-    (112, 150, Spec(build="adult", hair="neat", top="happi", top_colour=H("#2e5aa8"),
+    (112, 150, Look(build="adult", hair="neat", top="happi", top_colour=H("#2e5aa8"),
                     accent=P.STALL_WHITE, bottom="pants", bottom_colour=H("#f0ece0"), feet="zori",
                     eyes="closed", mouth="o", arms=(80, 95), hat=X.headband(H("#2e5aa8")),
                     front=[X.side_flute])),
     # 6 the girl with the shining forehead and a goldfish bag
-    (90, 126, Spec(build="kid", hair="ponytail", top="yukata", top_colour=H("#f49ac1"),
+    (90, 126, Look(build="kid", hair="ponytail", top="yukata", top_colour=H("#f49ac1"),
                    accent=H("#e0483b"), bottom="long", feet="geta", pattern="flowers",
                    arms=(10, 30), front=[X.forehead_shine, X.goldfish_bag])),
     # 7 the lady in the okame mask with a fan
-    (106, 150, Spec(build="adult", hair="bun", top="kimono", top_colour=H("#e8663a"),
+    (106, 150, Look(build="adult", hair="bun", top="kimono", top_colour=H("#e8663a"),
                     accent=H("#f3c13a"), bottom="long", feet="geta", pattern="dots",
                     arms=(15, 110), front=[X.folding_fan(H("#f3c13a"))],
                     hat=X.okame_face)),
     # 8 the weary office worker, tie loosened
-    (106, 152, Spec(build="adult", hair="neat", top="suit", top_colour=H("#6c7082"),
+    (106, 152, Look(build="adult", hair="neat", top="suit", top_colour=H("#6c7082"),
                     accent=H("#d9352c"), bottom="pants", bottom_colour=H("#4f5264"),
                     eyes="closed", mouth="smile", lean=-6, arms=(25, 40),
                     front=[X.loose_tie, X.briefcase])),
     # 9 the neighbourhood association chief with a paper fan
-    (106, 146, Spec(build="elder", hair="side", hair_colour=P.HAIR_GREY, top="happi",
+    (106, 146, Look(build="elder", hair="side", hair_colour=P.HAIR_GREY, top="happi",
                     top_colour=H("#22366e"), accent=H("#f3c13a"), bottom="pants",
                     bottom_colour=H("#22366e"), feet="zori", eyes="happy", mouth="open",
                     nose=True, arms=(20, 130), hat=X.headband(H("#f3c13a")),
                     front=[X.uchiwa(H("#fff6e0"), "町")])),
     # 10 the company president checking his gold watch
-    (116, 152, Spec(build="stout", hair="side", top="suit", top_colour=H("#2b3566"),
+    (116, 152, Look(build="stout", hair="side", top="suit", top_colour=H("#2b3566"),
                     accent=H("#f3c13a"), bottom="pants", bottom_colour=H("#232b52"), nose=True,
                     mouth="flat", blush=False, arms=(15, 95), front=[X.moustache, X.gold_watch])),
     # 11 the house spirit child with a ball
-    (86, 114, Spec(build="small", skin=P.SKIN_PALE, hair="bob", top="kimono",
+    (86, 114, Look(build="small", skin=P.SKIN_PALE, hair="bob", top="kimono",
                    top_colour=H("#c8283a"), accent=H("#ffd34d"), bottom="long", feet="zori",
                    pattern="flowers", eyes="happy", arms=(20, 35), back=[X.ghost_glow],
                    front=[X.temari])),
     # 12 the bon dance master, arms up
-    (112, 152, Spec(build="adult", hair="bun", top="yukata", top_colour=H("#2c3e8a"),
+    (112, 152, Look(build="adult", hair="bun", top="yukata", top_colour=H("#2c3e8a"),
                     accent=H("#f4f4f0"), bottom="long", feet="geta", pattern="dots",
                     eyes="happy", arms=(160, 150), front=[X.uchiwa(H("#ffe08a"), "踊")])),
     # 13 the street performer juggling
-    (112, 152, Spec(build="adult", hair="neat", hair_colour=H("#6b3a8a"), top="shirt",
+    (112, 152, Look(build="adult", hair="neat", hair_colour=H("#6b3a8a"), top="shirt",
                     top_colour=H("#8a4fc0"), accent=H("#ffd34d"), bottom="pants",
                     bottom_colour=H("#f3c13a"), mouth="grin", arms=(150, 150), hat=X.top_hat,
                     front=[X.juggling])),
     # 14 the detective with a magnifying glass
-    (124, 152, Spec(build="adult", dx=8, hair="neat", hair_colour=P.HAIR_BROWN, top="coat",
+    (124, 152, Look(build="adult", dx=8, hair="neat", hair_colour=P.HAIR_BROWN, top="coat",
                     top_colour=H("#c9a46a"), bottom="pants", bottom_colour=H("#5a4a3a"),
                     brows="down", mouth="flat", nose=True, blush=False, arms=(15, 100),
                     hat=X.deerstalker, front=[X.magnifier])),
     # 15 the shrine maiden with kagura bells
-    (104, 152, Spec(build="adult", hair="long", top="robe", top_colour=H("#fbfbff"),
+    (104, 152, Look(build="adult", hair="long", top="robe", top_colour=H("#fbfbff"),
                     accent=H("#d8203a"), bottom="hakama", bottom_colour=H("#d8203a"),
                     feet="zori", eyes="closed", arms=(20, 80), front=[X.kagura_bells])),
     # 16 the priest with a purification wand
-    (116, 160, Spec(build="adult", dx=8, hair="neat", top="robe", top_colour=H("#bfe0f5"),
+    (116, 160, Look(build="adult", dx=8, hair="neat", top="robe", top_colour=H("#bfe0f5"),
                     accent=H("#f4f4f0"), bottom="hakama", bottom_colour=H("#8a6fb0"),
                     feet="zori", mouth="flat", nose=True, arms=(15, 110), hat=X.eboshi,
                     front=[X.haraegushi])),
     # 17 the gutsy mother with her shopping basket
-    (112, 148, Spec(build="stout", hair="perm", hair_colour=P.HAIR_BROWN, top="apron",
+    (112, 148, Look(build="stout", hair="perm", hair_colour=P.HAIR_BROWN, top="apron",
                     top_colour=H("#e0483b"), accent=H("#f7f3e8"), bottom="pants",
                     bottom_colour=H("#5a4a6a"), feet="zori", mouth="open", brows="up",
                     arms=(20, 45), front=[X.shopping_basket])),
     # 18 the young mother rocking her baby
-    (106, 152, Spec(build="adult", hair="ponytail", hair_colour=P.HAIR_BROWN, top="yukata",
+    (106, 152, Look(build="adult", hair="ponytail", hair_colour=P.HAIR_BROWN, top="yukata",
                     top_colour=H("#8fd0c8"), accent=H("#f49ac1"), bottom="long", feet="geta",
                     pattern="flowers", eyes="happy", arms=(40, 70), front=[X.baby])),
     # 19 the know-it-all grandpa with cane and beard
-    (104, 142, Spec(build="elder", hair="side", hair_colour=P.HAIR_WHITE, top="robe",
+    (104, 142, Look(build="elder", hair="side", hair_colour=P.HAIR_WHITE, top="robe",
                     top_colour=H("#7a8a6a"), accent=H("#4a5a3a"), bottom="long", feet="geta",
                     nose=True, blush=False, eyes="closed", mouth="flat", lean=6, arms=(15, 35),
                     front=[X.glasses, X.beard, X.cane])),
     # 20 the ogre in a straw cape with a wooden knife
-    (140, 164, Spec(build="stout", dx=10, skin=H("#d8332c"), hair="none", top="tee",
+    (140, 164, Look(build="stout", dx=10, skin=H("#d8332c"), hair="none", top="tee",
                     top_colour=H("#c9a44c"), bottom="pants", bottom_colour=H("#8f6f26"),
                     feet="zori", arms=(20, 70), hat=X.oni_face, mid=[X.straw_cape],
                     front=[X.wooden_knife])),
     # 21 the ghost grandpa with a will-o'-the-wisp
-    (104, 142, Spec(build="elder", skin=H("#dff1ff"), hair="side", hair_colour=P.HAIR_WHITE,
+    (104, 142, Look(build="elder", skin=H("#dff1ff"), hair="side", hair_colour=P.HAIR_WHITE,
                     top="robe", top_colour=H("#ffffff"), accent=H("#c9d6e8"), bottom="ghost",
                     eyes="closed", mouth="o", blush=False, arms=(70, 75),
                     back=[X.ghost_tail], hat=X.triangle_cloth, front=[X.will_o_wisp])),
     # 22 grandma with a wrapped bundle on her back
-    (98, 132, Spec(build="elder", hair="bun", hair_colour=P.HAIR_GREY, top="kimono",
+    (98, 132, Look(build="elder", hair="bun", hair_colour=P.HAIR_GREY, top="kimono",
                    top_colour=H("#7d5a9a"), accent=H("#d9c6a0"), bottom="long", feet="zori",
                    eyes="happy", mouth="smile", lean=10, arms=(35, 30), front=[X.furoshiki])),
     # 23 the apprentice dancer with a red parasol
-    (116, 168, Spec(build="adult", skin=H("#fffaf6"), hair="updo", top="kimono",
+    (116, 168, Look(build="adult", skin=H("#fffaf6"), hair="updo", top="kimono",
                     top_colour=H("#d8203a"), accent=H("#f3c13a"), bottom="long", feet="geta",
                     pattern="flowers", eyes="closed", mouth="o", arms=(15, 120),
                     hat=X.kanzashi, back=[X.darari_obi], front=[X.parasol])),
     # 24 the sake shop owner with a bottle
-    (110, 152, Spec(build="stout", hair="neat", top="apron", top_colour=H("#f4f4f0"),
+    (110, 152, Look(build="stout", hair="neat", top="apron", top_colour=H("#f4f4f0"),
                     accent=H("#2c3e8a"), bottom="pants", bottom_colour=H("#2c3e8a"), feet="zori",
                     eyes="happy", mouth="open", arms=(15, 50), hat=X.headband(H("#2c3e8a")),
                     front=[X.sake_bottle])),
     # 25 the master carpenter with a mallet
-    (114, 154, Spec(build="adult", skin=P.SKIN_TAN, hair="neat", top="happi",
+    (114, 154, Look(build="adult", skin=P.SKIN_TAN, hair="neat", top="happi",
                     top_colour=H("#1f2a4a"), accent=H("#d9352c"), bottom="pants",
                     bottom_colour=H("#1f2a4a"), feet="shoes", brows="thick", mouth="grin",
                     arms=(20, 120), hat=X.headband(H("#f4f4f0")), front=[X.mallet])),
     # 26 the delinquent: pompadour, long coat, hands in pockets
-    (108, 160, Spec(build="tall", hair="pompadour", top="coat", top_colour=H("#f4f4f0"),
+    (108, 160, Look(build="tall", hair="pompadour", top="coat", top_colour=H("#f4f4f0"),
                     bottom="pants", bottom_colour=H("#f4f4f0"), eyes="sharp", mouth="flat",
                     brows="down", blush=False, arms=(-4, 4), front=[X.sunglasses])),
     # 27 the police officer with a whistle
-    (104, 154, Spec(build="adult", hair="neat", top="shirt", top_colour=H("#9fc4ea"),
+    (104, 154, Look(build="adult", hair="neat", top="shirt", top_colour=H("#9fc4ea"),
                     accent=H("#9fc4ea"), bottom="pants", bottom_colour=H("#263a6e"),
                     mouth="smile", arms=(15, 165), hat=X.police_cap, front=[X.whistle])),
 ]
@@ -176,12 +176,12 @@ def komainu(ctx, w, h):
 
 def girl(ctx, w, h):
     """The girl in the navy yukata, with a small paper lantern."""
-    spec = Spec(build="kid", hair="bob", top="yukata", top_colour=H("#23306a"),
+    look = Look(build="kid", hair="bob", top="yukata", top_colour=H("#23306a"),
                 accent=H("#e0483b"), bottom="long", feet="geta", pattern="flowers",
                 eyes="happy", arms=(15, 40), hat=X.flower_pin(H("#ff8fb8")),
                 back=[X.obi_bow], front=[X.paper_lantern_small])
-    spec.accent = H("#f49ac1")
-    b = F.person(ctx, w, h, spec)
+    look.accent = H("#f49ac1")
+    b = F.person(ctx, w, h, look)
     F.obi(ctx, b, H("#e0483b"))
 
 
@@ -209,13 +209,13 @@ def lucky_cat(ctx, w, h):
     d.text(ctx, "福", 48, 76, 13, H("#a8441c"), weight=0.6)
 
 
-def _painter(spec):
-    return lambda ctx, w, h: F.person(ctx, w, h, spec)
+def _painter(look):
+    return lambda ctx, w, h: F.person(ctx, w, h, look)
 
 
 def _register():
-    for i, (w, h, spec) in enumerate(CAST):
-        register("cha_%02d_01.png" % (i + 1), w, h, _painter(spec), group="visitors")
+    for i, (w, h, look) in enumerate(CAST):
+        register("cha_%02d_01.png" % (i + 1), w, h, _painter(look), group="visitors")
     register("cha_29_01.png", 124, 114, komainu, group="visitors")
     register("cha_30_01.png", 96, 134, girl, group="visitors")
     register("cha_31_01.png", 90, 100, lucky_cat, group="visitors")

@@ -8,6 +8,8 @@ outline so a picture tinted black still shows its silhouette.
 """
 import math
 import random
+import shutil
+import subprocess
 import zlib
 
 import cairo
@@ -16,6 +18,19 @@ FONT = "IPAGothic"
 INK = (0.16, 0.10, 0.18)       # outline of every drawn object
 OFF_WHITE = (249 / 255, 249 / 255, 235 / 255)
 DARK_GREY = (64 / 255, 55 / 255, 65 / 255)
+
+
+def check_font():
+    """The toy font API falls back silently to any font; make sure the name
+    resolves to the IPA Gothic face, or say what is missing."""
+    if not shutil.which("fc-match"):
+        return None
+    out = subprocess.run(["fc-match", "-f", "%{family}|%{file}", FONT], capture_output=True,
+                         text=True, check=False).stdout
+    if FONT not in out.split("|")[0]:
+        raise RuntimeError("font %s does not resolve (fc-match gives %r); install the Debian "
+                           "package fonts-ipafont-gothic" % (FONT, out))
+    return out.split("|")[-1]
 
 
 def hexc(code, alpha=None):

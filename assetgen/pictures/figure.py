@@ -1,10 +1,10 @@
 """A small figure kit for the festival visitors: a big-headed person built
-from a spec (build, clothes, hair, face, arm pose), facing left.
+from a look (build, clothes, hair, face, arm pose), facing left.
 
 Every visitor picture faces left when not mirrored, so faces look left, the
 back of the hair is on the right and hands hold props out on the left.
 Parts are drawn back to front: back arm, legs, clothes, front arm, head,
-hair, hat; a spec's callables draw props behind ("back") or on top ("front").
+hair, hat; a look's callables draw props behind ("back") or on top ("front").
 """
 import math
 from dataclasses import dataclass, field
@@ -24,7 +24,7 @@ BUILDS = {
 
 
 @dataclass
-class Spec:
+class Look:
     build: str = "adult"
     skin: tuple = P.SKIN
     hair: str = "neat"
@@ -54,12 +54,12 @@ class Spec:
 class Body:
     """Joint positions of one figure on its canvas."""
 
-    def __init__(self, spec, w, h):
-        head, torso, legs, shoulder, hip, arm = BUILDS[spec.build]
-        self.spec, self.w, self.h = spec, w, h
+    def __init__(self, look, w, h):
+        head, torso, legs, shoulder, hip, arm = BUILDS[look.build]
+        self.look, self.w, self.h = look, w, h
         self.r, self.arm = head, arm
         self.ground = h - 4
-        self.cx = w / 2 + 4 + spec.dx
+        self.cx = w / 2 + 4 + look.dx
         self.hip_y = self.ground - legs
         self.sh_y = self.hip_y - torso
         self.sw, self.hw = shoulder, hip
@@ -69,7 +69,7 @@ class Body:
         return (self.cx + (-1 if front else 1) * (self.sw / 2 - 4), self.sh_y + 6)
 
     def hand(self, front, angle=None):
-        a = math.radians(self.spec.arms[1 if front else 0] if angle is None else angle)
+        a = math.radians(self.look.arms[1 if front else 0] if angle is None else angle)
         x, y = self.shoulder(front)
         return x - math.sin(a) * self.arm, y + math.cos(a) * self.arm
 
@@ -77,7 +77,7 @@ class Body:
 # -- body parts ------------------------------------------------------------------
 
 def arm(ctx, b, front):
-    s = b.spec
+    s = b.look
     sx, sy = b.shoulder(front)
     hx, hy = b.hand(front)
     sleeve = s.sleeve or s.top_colour
@@ -91,7 +91,7 @@ def arm(ctx, b, front):
 
 
 def legs(ctx, b):
-    s = b.spec
+    s = b.look
     colour = s.skin if s.bottom in ("shorts", "none") else s.bottom_colour
     for k in (-1, 1):
         x = b.cx + k * b.hw / 4
@@ -100,7 +100,7 @@ def legs(ctx, b):
 
 
 def feet(ctx, b):
-    s = b.spec
+    s = b.look
     for k in (-1, 1):
         x = b.cx + k * b.hw / 4 - 3
         if s.feet == "geta":
@@ -113,7 +113,7 @@ def feet(ctx, b):
 
 
 def torso(ctx, b):
-    s = b.spec
+    s = b.look
     top, hip = b.sh_y, b.hip_y + (4 if s.bottom != "long" else 0)
     pts = [(b.cx - b.sw / 2, top + 4), (b.cx - b.sw / 2 + 5, top - 1), (b.cx + b.sw / 2 - 5, top - 1),
            (b.cx + b.sw / 2, top + 4), (b.cx + b.hw / 2, hip), (b.cx - b.hw / 2, hip)]
@@ -123,7 +123,7 @@ def torso(ctx, b):
 
 
 def pattern(ctx, b, top, bottom):
-    s = b.spec
+    s = b.look
     if not s.pattern:
         return
     r = d.rng("pattern" + str(s.top_colour))
@@ -140,7 +140,7 @@ def pattern(ctx, b, top, bottom):
 
 
 def long_skirt(ctx, b):
-    s = b.spec
+    s = b.look
     colour = s.bottom_colour if s.bottom == "hakama" else s.top_colour
     pts = [(b.cx - b.hw / 2, b.hip_y - 6), (b.cx + b.hw / 2, b.hip_y - 6),
            (b.cx + b.hw / 2 + 5, b.ground - 5), (b.cx - b.hw / 2 - 5, b.ground - 5)]
@@ -152,7 +152,7 @@ def long_skirt(ctx, b):
 
 
 def shorts(ctx, b):
-    s = b.spec
+    s = b.look
     y = b.hip_y - 8
     d.box(ctx, b.cx - b.hw / 2 - 1, y, b.hw + 2, 14, 3, s.bottom_colour)
 
@@ -161,7 +161,7 @@ def shorts(ctx, b):
 
 def collar_v(ctx, b, colour, depth=16):
     x, y = b.cx - 3, b.sh_y
-    d.polygon(ctx, [(x - 8, y), (x + 8, y), (x - 2, y + depth)], b.spec.skin, d.INK, 1.8)
+    d.polygon(ctx, [(x - 8, y), (x + 8, y), (x - 2, y + depth)], b.look.skin, d.INK, 1.8)
     d.line(ctx, [(x + 8, y), (x - 4, y + depth + 4)], colour, 3)
     d.line(ctx, [(x - 8, y), (x, y + depth - 2)], colour, 3)
 
@@ -172,19 +172,19 @@ def obi(ctx, b, colour, height=9):
 
 
 def top_yukata(ctx, b):
-    collar_v(ctx, b, b.spec.accent)
-    obi(ctx, b, b.spec.accent)
+    collar_v(ctx, b, b.look.accent)
+    obi(ctx, b, b.look.accent)
 
 
 def top_happi(ctx, b):
-    s = b.spec
+    s = b.look
     collar_v(ctx, b, s.accent, 22)
     d.line(ctx, [(b.cx + 5, b.sh_y + 2), (b.cx + 7, b.hip_y + 2)], s.accent, 4)
     d.box(ctx, b.cx - b.hw / 2, b.hip_y - 4, b.hw, 6, 1, s.accent, d.INK, 1.2)
 
 
 def top_suit(ctx, b):
-    s = b.spec
+    s = b.look
     x, y = b.cx - 3, b.sh_y
     d.polygon(ctx, [(x - 9, y), (x + 9, y), (x, y + 22)], d.hexc("#f4f4f8"), d.INK, 1.5)
     d.polygon(ctx, [(x - 2, y + 3), (x + 2, y + 3), (x + 3, y + 20), (x, y + 24), (x - 3, y + 20)],
@@ -196,23 +196,23 @@ def top_suit(ctx, b):
 def top_shirt(ctx, b):
     x, y = b.cx - 3, b.sh_y
     d.polygon(ctx, [(x - 9, y - 1), (x, y + 7), (x + 9, y - 1), (x + 6, y + 5), (x, y + 9),
-                    (x - 6, y + 5)], b.spec.accent, d.INK, 1.5)
+                    (x - 6, y + 5)], b.look.accent, d.INK, 1.5)
     for k in range(3):
         d.dot(ctx, x, y + 14 + k * 8, 1.5, d.INK)
 
 
 def top_tank(ctx, b):
-    d.oval(ctx, b.cx - 3, b.sh_y + 1, 8, 5, b.spec.skin, None)
+    d.oval(ctx, b.cx - 3, b.sh_y + 1, 8, 5, b.look.skin, None)
 
 
 def top_apron(ctx, b):
-    s = b.spec
+    s = b.look
     d.box(ctx, b.cx - b.hw / 2 + 3, b.sh_y + 12, b.hw - 6, b.hip_y - b.sh_y + 10, 4, s.accent)
     d.box(ctx, b.cx - 8, b.sh_y + 22, 14, 10, 2, d.lighter(s.accent, 0.3), d.INK, 1.5)
 
 
 def top_coat(ctx, b):
-    s = b.spec
+    s = b.look
     d.line(ctx, [(b.cx - 4, b.sh_y + 2), (b.cx - 6, b.hip_y + 4)], d.darker(s.top_colour, 0.3), 2)
     d.polygon(ctx, [(b.cx - 12, b.sh_y), (b.cx + 6, b.sh_y), (b.cx - 3, b.sh_y + 16)],
               d.lighter(s.top_colour, 0.15), d.INK, 1.5)
@@ -227,14 +227,14 @@ TOPS = {"yukata": top_yukata, "kimono": top_yukata, "robe": top_yukata, "happi":
 # -- head ------------------------------------------------------------------------
 
 def head(ctx, b):
-    s = b.spec
+    s = b.look
     d.circle(ctx, b.hx + b.r * 0.55, b.hy + 3, 5.5, s.skin, d.INK, 2)
     d.circle(ctx, b.hx, b.hy, b.r, s.skin, d.INK, 2.5)
     face(ctx, b)
 
 
 def face(ctx, b):
-    s, x, y, r = b.spec, b.hx, b.hy, b.r
+    s, x, y, r = b.look, b.hx, b.hy, b.r
     ex = (x - r * 0.55, x - r * 0.02)
     ey = y + r * 0.08
     if s.blush:
@@ -330,7 +330,7 @@ def hair_cap(ctx, b, depth=0.15, back=0.75):
     ctx.line_to(x + r * 0.95, y + r * depth)
     ctx.curve_to(x + r * 0.5, y - r * 0.15, x - r * 0.2, y - r * 0.45, x - r * 1.02, y - r * 0.15)
     ctx.close_path()
-    d.paint_path(ctx, b.spec.hair_colour, d.INK, 2.2)
+    d.paint_path(ctx, b.look.hair_colour, d.INK, 2.2)
 
 
 def hair_buzz(ctx, b):
@@ -350,7 +350,7 @@ def hair_spiky(ctx, b):
         k = 1.32 if i % 2 else 0.98
         pts.append((x + math.cos(a) * r * k, y + math.sin(a) * r * k - 2))
     pts += [(x + r * 0.9, y + r * 0.1), (x + r * 0.2, y - r * 0.45), (x - r * 0.9, y - r * 0.1)]
-    d.polygon(ctx, pts, b.spec.hair_colour, d.INK, 2.2)
+    d.polygon(ctx, pts, b.look.hair_colour, d.INK, 2.2)
 
 
 def hair_bowl(ctx, b, length=0.35):
@@ -362,7 +362,7 @@ def hair_bowl(ctx, b, length=0.35):
     ctx.line_to(x + r * 0.35, y - r * 0.3)
     ctx.line_to(x - r * 1.02, y - r * 0.3)
     ctx.close_path()
-    d.paint_path(ctx, b.spec.hair_colour, d.INK, 2.2)
+    d.paint_path(ctx, b.look.hair_colour, d.INK, 2.2)
 
 
 def hair_bob(ctx, b):
@@ -372,27 +372,28 @@ def hair_bob(ctx, b):
 def hair_neat(ctx, b):
     hair_cap(ctx, b, 0.1)
     x, y, r = b.hx, b.hy, b.r
-    d.curve(ctx, [(x - r * 0.2, y - r * 0.9), (x - r * 0.5, y - r * 0.55)], d.lighter(b.spec.hair_colour), 1.5)
+    d.curve(ctx, [(x - r * 0.2, y - r * 0.9), (x - r * 0.5, y - r * 0.55)],
+            d.lighter(b.look.hair_colour), 1.5)
 
 
 def hair_ponytail(ctx, b):
     x, y, r = b.hx, b.hy, b.r
     d.blob(ctx, [(x + r * 0.7, y - r * 0.7), (x + r * 1.45, y - r * 0.4), (x + r * 1.5, y + r * 0.4),
-                 (x + r * 1.15, y + r * 0.2), (x + r * 0.8, y - r * 0.2)], b.spec.hair_colour, d.INK, 2.2)
+                 (x + r * 1.15, y + r * 0.2), (x + r * 0.8, y - r * 0.2)], b.look.hair_colour, d.INK, 2.2)
     hair_cap(ctx, b, 0.2)
     d.circle(ctx, x + r * 0.85, y - r * 0.62, 3.5, P.STALL_RED, d.INK, 1.5)
 
 
 def hair_bun(ctx, b):
     x, y, r = b.hx, b.hy, b.r
-    d.circle(ctx, x + r * 0.35, y - r * 1.05, r * 0.42, b.spec.hair_colour, d.INK, 2.2)
+    d.circle(ctx, x + r * 0.35, y - r * 1.05, r * 0.42, b.look.hair_colour, d.INK, 2.2)
     hair_cap(ctx, b, 0.3)
 
 
 def hair_long(ctx, b):
     x, y, r = b.hx, b.hy, b.r
     d.blob(ctx, [(x + r * 0.2, y - r * 0.8), (x + r * 1.1, y - r * 0.2), (x + r * 1.05, y + r * 1.9),
-                 (x + r * 0.45, y + r * 1.9), (x + r * 0.35, y + r * 0.4)], b.spec.hair_colour, d.INK, 2.2,
+                 (x + r * 0.45, y + r * 1.9), (x + r * 0.35, y + r * 0.4)], b.look.hair_colour, d.INK, 2.2,
            tension=0.3)
     hair_cap(ctx, b, 0.5)
 
@@ -400,7 +401,7 @@ def hair_long(ctx, b):
 def hair_side(ctx, b):
     x, y, r = b.hx, b.hy, b.r
     d.blob(ctx, [(x + r * 0.45, y - r * 0.55), (x + r * 1.05, y - r * 0.15), (x + r * 0.95, y + r * 0.35),
-                 (x + r * 0.55, y + r * 0.2)], b.spec.hair_colour, d.INK, 2)
+                 (x + r * 0.55, y + r * 0.2)], b.look.hair_colour, d.INK, 2)
 
 
 def hair_perm(ctx, b):
@@ -408,21 +409,21 @@ def hair_perm(ctx, b):
     for i in range(9):
         a = math.pi * (0.95 + i * 0.14)
         d.circle(ctx, x + math.cos(a) * r * 0.95, y + math.sin(a) * r * 0.9, r * 0.32,
-                 b.spec.hair_colour, d.INK, 2)
-    d.circle(ctx, x + r * 0.95, y + r * 0.25, r * 0.3, b.spec.hair_colour, d.INK, 2)
+                 b.look.hair_colour, d.INK, 2)
+    d.circle(ctx, x + r * 0.95, y + r * 0.25, r * 0.3, b.look.hair_colour, d.INK, 2)
 
 
 def hair_pompadour(ctx, b):
     x, y, r = b.hx, b.hy, b.r
     hair_cap(ctx, b, 0.15)
     d.blob(ctx, [(x - r * 0.3, y - r * 0.75), (x - r * 1.2, y - r * 1.0), (x - r * 1.5, y - r * 0.65),
-                 (x - r * 1.0, y - r * 0.35), (x - r * 0.2, y - r * 0.45)], b.spec.hair_colour, d.INK, 2.2)
+                 (x - r * 1.0, y - r * 0.35), (x - r * 0.2, y - r * 0.45)], b.look.hair_colour, d.INK, 2.2)
 
 
 def hair_updo(ctx, b):
     x, y, r = b.hx, b.hy, b.r
-    d.oval(ctx, x + r * 0.2, y - r * 1.05, r * 0.85, r * 0.5, b.spec.hair_colour, d.INK, 2.2)
-    d.oval(ctx, x + r * 1.0, y - r * 0.2, r * 0.35, r * 0.5, b.spec.hair_colour, d.INK, 2.2)
+    d.oval(ctx, x + r * 0.2, y - r * 1.05, r * 0.85, r * 0.5, b.look.hair_colour, d.INK, 2.2)
+    d.oval(ctx, x + r * 1.0, y - r * 0.2, r * 0.35, r * 0.5, b.look.hair_colour, d.INK, 2.2)
     hair_cap(ctx, b, 0.35)
 
 
@@ -438,32 +439,32 @@ HAIR = {"buzz": hair_buzz, "spiky": hair_spiky, "bowl": hair_bowl, "bob": hair_b
 
 # -- the whole figure --------------------------------------------------------------
 
-def person(ctx, w, h, spec):
-    b = Body(spec, w, h)
+def person(ctx, w, h, look):
+    b = Body(look, w, h)
     ctx.save()
-    if spec.lean:
+    if look.lean:
         ctx.translate(b.cx, b.ground)
-        ctx.rotate(-math.radians(spec.lean))
+        ctx.rotate(-math.radians(look.lean))
         ctx.translate(-b.cx, -b.ground)
-    for fn in spec.back:
+    for fn in look.back:
         fn(ctx, b)
     arm(ctx, b, False)
-    if spec.bottom in ("long", "hakama"):
+    if look.bottom in ("long", "hakama"):
         feet(ctx, b)
         long_skirt(ctx, b)
-    elif spec.bottom != "ghost":
+    elif look.bottom != "ghost":
         legs(ctx, b)
-        if spec.bottom == "shorts":
+        if look.bottom == "shorts":
             shorts(ctx, b)
     torso(ctx, b)
-    for fn in spec.mid:
+    for fn in look.mid:
         fn(ctx, b)
     head(ctx, b)
-    HAIR[spec.hair](ctx, b)
-    if spec.hat:
-        spec.hat(ctx, b)
+    HAIR[look.hair](ctx, b)
+    if look.hat:
+        look.hat(ctx, b)
     arm(ctx, b, True)
-    for fn in spec.front:
+    for fn in look.front:
         fn(ctx, b)
     ctx.restore()
     return b

@@ -18,7 +18,6 @@ from .stalls import goldfish
 S = 112
 C = S / 2
 H = d.hexc
-GOLD_GRAD = None
 
 
 def gold(y0=10, y1=100):

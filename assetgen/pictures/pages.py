@@ -34,8 +34,8 @@ def sub(ctx, x, y, k, painter, w, h):
 
 
 def cast(i):
-    w, h, spec = characters.CAST[i]
-    return lambda ctx, _w, _h: characters.F.person(ctx, w, h, spec), w, h
+    w, h, look = characters.CAST[i]
+    return lambda ctx, _w, _h: characters.F.person(ctx, w, h, look), w, h
 
 
 def text_block(ctx, rows, top, size=28):

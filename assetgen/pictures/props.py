@@ -347,7 +347,7 @@ def sake_bottle(ctx, b):
     d.box(ctx, x - 4, y - 40, 8, 12, 2, d.hexc("#2f8a56"), d.INK, 1.8)
     d.box(ctx, x - 7, y - 20, 14, 14, 1, d.hexc("#fff6e0"), d.INK, 1.2)
     d.text(ctx, "酒", x, y - 13, 10, d.INK)
-    d.circle(ctx, x, y - 8, 5.5, b.spec.skin, d.INK, 2)
+    d.circle(ctx, x, y - 8, 5.5, b.look.skin, d.INK, 2)
 
 
 def mallet(ctx, b):
@@ -399,8 +399,9 @@ def oni_face(ctx, b):
         d.line(ctx, [(e - r * 0.22, y - r * 0.4), (e + r * 0.2, y - r * 0.28)], d.INK, 3)
     d.box(ctx, x - r * 0.6, y + r * 0.35, r * 0.7, r * 0.3, 3, d.hexc("#5a1010"), d.INK, 1.5)
     for k in (0, 1):
-        d.polygon(ctx, [(x - r * 0.55 + k * r * 0.5, y + r * 0.35), (x - r * 0.45 + k * r * 0.5, y + r * 0.56),
-                        (x - r * 0.35 + k * r * 0.5, y + r * 0.35)], (1, 1, 1), None)
+        fx = x - r * 0.45 + k * r * 0.5
+        d.polygon(ctx, [(fx - r * 0.1, y + r * 0.35), (fx, y + r * 0.56), (fx + r * 0.1, y + r * 0.35)],
+                  (1, 1, 1), None)
     r2 = d.rng("onihair")
     for i in range(10):
         a = math.pi * (0.9 + i * 0.13)

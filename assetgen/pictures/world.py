@@ -5,8 +5,6 @@ the shrine gate with the lantern rope strung in front of the upper street.
 The scene is painted once in world coordinates (y up, see layout.py) and the
 two backgrounds are cut from it, so they meet without a seam.
 """
-import math
-
 from . import draw as d, layout as L, palette as P
 from .catalogue import FILE, register
 

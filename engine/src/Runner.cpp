@@ -20,6 +20,7 @@
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Renderer.h"
+#include "eng/TextureCache.h"
 #include "RunnerScript.h"
 
 namespace eng {
@@ -265,6 +266,9 @@ void Runner::State::loopFixed() {
         if (quit || !frameAllowed()) {
             break;
         }
+        // A fixed-step run must not depend on how fast this machine decodes:
+        // asynchronous loads finish before the next frame.
+        TextureCache::getInstance()->waitForQuit();
         frame(kFixedStep);
         if (waitFrames > 0) {
             --waitFrames;

@@ -28,6 +28,13 @@ protected:
         FAIL() << "no seed gives the wanted draws";
     }
 
+    // Ends the game and starts a new process on an empty store.
+    static void FreshGame() {
+        GameManager::DestroyInstanceForTest();
+        eng::KeyValueStore::openAt("");
+        GameManager::GetInstance();
+    }
+
     static void BuildStalls(const std::vector<int>& levels) {
         for (int shop = 0; shop < int(levels.size()); ++shop) {
             for (int k = 0; k < levels[shop]; ++k) gm()->AddShopLv(shop);

@@ -84,6 +84,23 @@ TEST_F(UITest, StartsInvisibleAndRegisteredAndUnregistersWhenDeleted) {
     EXPECT_EQ(gm()->GetUIData(), nullptr);
 }
 
+TEST_F(UITest, EveryLabelTakesTheLanguagesHeightCorrection) {
+    const struct {
+        int language;
+        float d;
+    } cases[] = {{0, 0.0f}, {1, 4.0f}, {3, -8.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Write({{"LocalizeType", I(c.language)}});
+        delete ui;
+        ui = new CUI();
+        const eng::Label* labels[] = {ui->GetMoneyLabel(), ui->GetCreateLabel(), ui->GetEventLabel(),
+                                      ui->GetMonthLabel(), ui->GetDayLabel()};
+        const float baseY[] = {1084.5f, 1101.0f, 1030.0f, 1079.0f, 1029.0f};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(labels[i]->getPositionY(), baseY[i] + c.d) << i;
+    }
+}
+
 TEST_F(UITest, CalendarFollowsTheLetterCount) {
     struct Case {
         int fullTypes;  // types with both letters
@@ -92,8 +109,8 @@ TEST_F(UITest, CalendarFollowsTheLetterCount) {
         const char* date;
     };
     const Case cases[] = {
-        {0, 0, 0, "8/23"},  {3, 0, 6, "8/23"},   {3, 1, 7, "8/24"},    {6, 1, 13, "8/24"},
-        {29, 1, 59, "8/31"}, {30, 0, 60, "9/1"},
+        {0, 0, 0, "8/23"},  {3, 0, 6, "8/23"},   {3, 1, 7, "8/24"},
+        {6, 1, 13, "8/24"}, {29, 1, 59, "8/31"}, {30, 0, 60, "9/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letters);
@@ -196,7 +213,8 @@ TEST_F(UITest, GaugesShowTheRemainingTimes) {
         now = c.now;
         Run(1);
         const Bar expected[] = {c.create, c.eventBar};
-        const eng::Sprite* bars[] = {ui->GetSprite(CUI::SPRITE_CREATE_BAR), ui->GetSprite(CUI::SPRITE_EVENT_BAR)};
+        const eng::Sprite* bars[] = {ui->GetSprite(CUI::SPRITE_CREATE_BAR),
+                                     ui->GetSprite(CUI::SPRITE_EVENT_BAR)};
         for (int i = 0; i < 2; ++i) {
             EXPECT_FLOAT_EQ(bars[i]->getScaleX(), expected[i].scaleX) << i;
             EXPECT_FLOAT_EQ(bars[i]->getScaleY(), expected[i].scaleY) << i;
@@ -222,7 +240,7 @@ TEST_F(UITest, EventCaptionShowsTheRunningEventsTitle) {
         int type;
         const char* caption;
     } steps[] = {
-        {true, 0, "E1"}, {true, 4, "E5"}, {true, 5, "E5"}, {true, -1, "E5"},  // unknown types keep it
+        {true, 0, "E1"}, {true, 4, "E5"},     {true, 5, "E5"}, {true, -1, "E5"},  // unknown types keep it
         {true, 2, "E3"}, {false, 2, "Event"},
     };
     for (const auto& s : steps) {

@@ -5,6 +5,8 @@
 //
 // Scripts (--script FILE): one command a line; '#' starts a comment, blank
 // lines are skipped. A script always runs with the fixed step (1/60 s).
+// In the fixed step, asynchronous texture loads are finished before each
+// frame, so a run sees them complete in the same frame on every machine.
 //   wait N           run N frames
 //   down X Y         touch began / moved / ended at design point (X, Y),
 //   move X Y         dispatched before the next frame

@@ -1,0 +1,92 @@
+// The arrivals of the time away, in every branch: the attraction running
+// or ended while away, fever running or ended while away, and a stored
+// interval that cannot time arrivals.
+#include "CustomerTestFixture.h"
+#include "StateDump.h"
+#include "eng/AudioEngine.h"
+
+namespace {
+
+class SpawnAwayTest : public CustomerTest {};
+
+TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
+    // Times are seconds after the attraction was bought.
+    struct Case {
+        const char* name;
+        int timeMax;
+        float timing;
+        int feverStart;  // -1: no fever
+        int saved, now;
+        int arrivals;
+        bool running, feverAfter;
+        int countAfter, feverCountAfter;
+    };
+    const Case cases[] = {
+        // (400 - 100) / 10 arrivals; the attraction goes on.
+        {"attraction running", 1800, 10, -1, 100, 400, 30, true, false, 31, 0},
+        // (600 - 100) / 10 arrivals in what was left of it.
+        {"attraction ended", 600, 10, -1, 100, 3600, 50, false, false, 1, 0},
+        // 180 attempts for half an hour; the two streets take 100.
+        {"an hour after a half-hour attraction", 1800, 10, -1, 0, 3600, 100, false, false, 1, 0},
+        // 12 / 8 arrivals; the fever's extra ones are not used while it runs on.
+        {"fever running, attraction running", 1800, 8, 100, 100, 112, 1, true, true, 2, 1},
+        // Fever arrivals of the one second away: 1 / 0.08 - 1 / 8 = 12.
+        {"fever running, attraction ended", 100, 8, 95, 103, 104, 12, false, true, 1, 0},
+        // The fever ends the attraction; the normal arrivals still come: 95 / 8.
+        {"fever ended, attraction running", 1800, 8, 100, 105, 200, 11, false, false, 12, 0},
+        // Fever arrivals of its last 3 seconds: 3 / 0.08 - 3 / 8 = 37.
+        {"fever ended, attraction ended", 110, 8, 100, 112, 200, 37, false, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshGame();
+        GameManager::SetRealTimeSource([] { return kNow; });
+        BuildStalls({5, 5, 5, 5, 5});
+        gm()->SeedRandom(21);
+        gm()->SetCreateStartTime();
+        gm()->SetCreateTimeMax(c.timeMax);
+        gm()->SetCreateTiming(c.timing);
+        gm()->SetCanCreateCustomer(true);
+        gm()->ResetCreateCustomerCount();
+        if (c.feverStart >= 0) {
+            GameManager::AdvanceRealTime(c.feverStart);
+            gm()->SetFeverStartTime();
+            gm()->SetIsFeverTime(true);
+            GameManager::AdvanceRealTime(-c.feverStart);
+        }
+        store()->setIntegerForKey("saveTime", kNow + c.saved);
+        GameManager::AdvanceRealTime(c.now);
+        eng::AudioEngine::getInstance()->stopBackgroundMusic();
+
+        gm()->CreateEndTimeCustomer();
+        EXPECT_EQ(CountCustomers(), c.arrivals);
+        EXPECT_EQ(gm()->GetCanCreateCustomer(), c.running);
+        EXPECT_EQ(gm()->GetIsFeverTime(), c.feverAfter);
+        EXPECT_EQ(gm()->GetCreateCustomerCount(), c.countAfter);
+        EXPECT_EQ(DumpedInt(DumpStateJson(), "feverCount"), c.feverCountAfter);
+        bool feverEndedAway = c.feverStart >= 0 && !c.feverAfter;
+        EXPECT_EQ(eng::AudioEngine::getInstance()->getCurrentMusic(), feverEndedAway ? "BGM_001.mp3" : "");
+    }
+}
+
+TEST_F(SpawnAwayTest, IntervalBelowASecondCreatesNoArrivalsAndSaysSo) {
+    for (float timing : {0.0f, 0.5f}) {
+        SCOPED_TRACE(timing);
+        FreshGame();
+        GameManager::SetRealTimeSource([] { return kNow; });
+        BuildStalls({5, 5, 5, 5, 5});
+        gm()->SetCreateStartTime();
+        gm()->SetCreateTimeMax(1800);
+        gm()->SetCreateTiming(timing);
+        gm()->SetCanCreateCustomer(true);
+        gm()->ResetCreateCustomerCount();
+        store()->setIntegerForKey("saveTime", kNow + 100);
+        GameManager::AdvanceRealTime(400);
+        logs.clear();
+        gm()->CreateEndTimeCustomer();
+        EXPECT_EQ(CountCustomers(), 0);
+        EXPECT_TRUE(Logged("\"createTiming\""));
+    }
+}
+
+}  // namespace
