@@ -7,6 +7,7 @@
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
+#include "eng/Log.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -78,8 +79,10 @@ CCustomer::CCustomer(bool isUp, int type, bool isLoad) : isUp(isUp), customerTyp
     GameManager* g = GameManager::GetInstance();
     // A type outside the walking range would index the pattern and sound
     // tables; the loader repairs stored types, so this only guards callers.
-    if (customerType < 0 || customerType >= kWalkingTypes)
+    if (customerType < 0 || customerType >= kWalkingTypes) {
+        eng::logTag("CCustomer", "customer type %d is not a walking type; type 0 walks instead", type);
         customerType = 0;
+    }
     flagD = DrawFlag();
     flagC = DrawFlag();
     flagA = DrawFlag();

@@ -37,7 +37,8 @@ float FontHeightCorrection() {
     return tavin::Util::getFontLocalizeDiffHeight(tavin::Util::getLoacalize());
 }
 
-bool Coin(GameManager* g) {
+// A coin toss: int 0..100 below 50.
+bool TossBelowHalf(GameManager* g) {
     return g->GetRandom(0, 100) < 50;
 }
 
@@ -61,8 +62,8 @@ CMoney::CMoney(const eng::Vec2& point, bool isUp)
     sprite->setGlobalZOrder(kZOrder);
     if (CGameMain* scene = g->GetMainScene())
         scene->addChild(sprite);
-    spiralReverse = Coin(g);
-    spinReverse = Coin(g);
+    spiralReverse = TossBelowHalf(g);
+    spinReverse = TossBelowHalf(g);
     sprite->setScale(0.0f);
     g->AddWaitMoney(kValue);
 }

@@ -226,6 +226,10 @@ void GameManager::CreateEndTimeCustomer() {
         CreateArrivals(TruncatedQuotient(inAttraction, createTiming) + extra);
         ResetCreateCustomerCount();
         canCreateCustomer = false;
+        // Fever ends with its attraction, as it does in the arrival clock;
+        // with the clock stopped nothing else would ever end it.
+        if (isFeverTime)
+            EndFeverTime();
     } else {
         CreateArrivals(TruncatedQuotient(int64_t{now} - saved, createTiming));
     }

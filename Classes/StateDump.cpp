@@ -12,6 +12,7 @@
 #include "CHelp.h"
 #include "CMoney.h"
 #include "CNotice.h"
+#include "CUI.h"
 #include "COmoide.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -116,7 +117,7 @@ std::string DumpStateJson() {
     DumpTable(w, "moneys", g.moneys);
     DumpTable(w, "omoides", g.omoides);
     DumpSingle(w, "feverChara", g.feverChara);
-    w.Field("ui", g.ui != nullptr);
+    DumpSingle(w, "ui", g.ui);
     DumpTable(w, "notices", g.notices);
     DumpTable(w, "moneyEffects", g.moneyEffects);
     DumpTable(w, "omoideEffects", g.omoideEffects);

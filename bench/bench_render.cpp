@@ -32,6 +32,7 @@ namespace {
 const int kFrameW = 640, kFrameH = 1136;
 const int kWarmUp = 5;
 const int kFrames = 60;          // measured frames per path and size
+const int kCpuFrames = 200;      // frames of the CPU-only measurement
 const int kAtlasSize = 256;
 const int kCell = 64;            // atlas cells of 64 x 64: three sprite pictures and one layer picture
 
@@ -178,7 +179,7 @@ double cpuOnlyNsPerSprite(Scene& sc, bool moving) {
     Renderer cpu(nullptr);
     cpu.setViewport(kFrameW, kFrameH, 1.0f, 0.0f, 0.0f, float(kFrameH));
     std::vector<double> ns;
-    for (int f = 0; f < kWarmUp + kFrames; ++f) {
+    for (int f = 0; f < kWarmUp + kCpuFrames; ++f) {
         if (moving) {
             turnAll(sc, f % 2 ? -1.0f : 1.0f);
         }

@@ -123,6 +123,7 @@ GLView::~GLView() {
     if (window_) {
         SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // balances create()
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {

@@ -9,7 +9,6 @@
 #include "CBalloon.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
-#include "eng/Ref.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -32,10 +31,6 @@ protected:
         gm()->SeedRandom(1908);
         gm()->SetIsEventAction(true);
         gm()->SetScreenState(GameManager::SCREEN_PLAY2);
-    }
-    void TearDown() override {
-        GameStateTest::TearDown();
-        eng::drainAutoreleasePool();
     }
 
     static int Run(CBalloon& balloon, float seconds) {

@@ -123,7 +123,8 @@ TEST_F(CustomerTouchTest, CoinsGoOnlyIntoFreeSlots) {
 
 TEST_F(CustomerTouchTest, MemoryPieceDropsOnlyWhenEveryConditionHolds) {
     // Piece 0 (entry 30) belongs to event 0 from level 0 and needs 12
-    // visits of types 0, 12 and 29 together; no other piece is eligible.
+    // visits of types 0, 12 and 29 together; with fewer than 18 no other
+    // piece is eligible.
     struct Case {
         const char* name;
         bool released;
@@ -150,7 +151,8 @@ TEST_F(CustomerTouchTest, MemoryPieceDropsOnlyWhenEveryConditionHolds) {
             gm()->SaveIsGetCollection(5, 0);
         gm()->OnTouchBeganCustomer(at);
         EXPECT_EQ(gm()->GetOmoidePtr(0) != nullptr, c.drops);
-        EXPECT_EQ(gm()->GetIsCollection(5, 0), c.drops || c.ownedBefore);
+        // At the int limit piece 1 (entry 31, 18 visits) may be the one drawn.
+        EXPECT_EQ(gm()->GetIsCollection(5, 0) || gm()->GetIsCollection(5, 1), c.drops || c.ownedBefore);
         EXPECT_EQ(gm()->GetNoticePtr(1) != nullptr, c.drops);
     }
 }

@@ -6,7 +6,6 @@
 #include "CEffect.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
-#include "eng/Ref.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -18,10 +17,6 @@ protected:
     void SetUp() override {
         GameStateTest::SetUp();
         gm()->SeedRandom(4242);
-    }
-    void TearDown() override {
-        GameStateTest::TearDown();
-        eng::drainAutoreleasePool();
     }
 
     // Frames until the effect reports it can go.

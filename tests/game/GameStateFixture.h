@@ -10,6 +10,7 @@
 #include "GameManager.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "eng/Ref.h"
 
 // One stored value as the store keeps it.
 struct Stored {
@@ -41,6 +42,7 @@ protected:
         GameManager::DestroyInstanceForTest();
         GameManager::SetRealTimeSource(nullptr);
         eng::setLogListener(nullptr);
+        eng::drainAutoreleasePool();  // actors' sprites, as the director does each frame
     }
 
     static GameManager* gm() { return GameManager::GetInstance(); }

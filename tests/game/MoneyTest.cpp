@@ -9,7 +9,6 @@
 #include "GameStateFixture.h"
 #include "StateDump.h"
 #include "eng/AudioEngine.h"
-#include "eng/Ref.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -25,10 +24,6 @@ protected:
         eng::AudioEngine::getInstance()->clearHistory();
         gm()->DataLoad();
         gm()->SeedRandom(20240823);
-    }
-    void TearDown() override {
-        GameStateTest::TearDown();
-        eng::drainAutoreleasePool();
     }
 
     // What a tapped customer does: one coin per 25 of its price.

@@ -7,7 +7,6 @@
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
 #include "eng/AudioEngine.h"
-#include "eng/Ref.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -21,10 +20,6 @@ protected:
         eng::AudioEngine::setSimulated(true);
         eng::AudioEngine::getInstance()->clearHistory();
         gm()->DataLoad();
-    }
-    void TearDown() override {
-        GameStateTest::TearDown();
-        eng::drainAutoreleasePool();
     }
 
     static int Sounds() {

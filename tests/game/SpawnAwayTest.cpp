@@ -30,8 +30,9 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
         {"an hour after a half-hour attraction", 1800, 10, -1, 0, 3600, 100, false, false, 1, 0},
         // 12 / 8 arrivals; the fever's extra ones are not used while it runs on.
         {"fever running, attraction running", 1800, 8, 100, 100, 112, 1, true, true, 2, 1},
-        // Fever arrivals of the one second away: 1 / 0.08 - 1 / 8 = 12.
-        {"fever running, attraction ended", 100, 8, 95, 103, 104, 12, false, true, 1, 0},
+        // Fever arrivals of the one second away: 1 / 0.08 - 1 / 8 = 12; the
+        // fever ends with the attraction.
+        {"fever running, attraction ended", 100, 8, 95, 103, 104, 12, false, false, 1, 0},
         // The fever ends the attraction; the normal arrivals still come: 95 / 8.
         {"fever ended, attraction running", 1800, 8, 100, 105, 200, 11, false, false, 12, 0},
         // Fever arrivals of its last 3 seconds: 3 / 0.08 - 3 / 8 = 37.
@@ -64,8 +65,8 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
         EXPECT_EQ(gm()->GetIsFeverTime(), c.feverAfter);
         EXPECT_EQ(gm()->GetCreateCustomerCount(), c.countAfter);
         EXPECT_EQ(DumpedInt(DumpStateJson(), "feverCount"), c.feverCountAfter);
-        bool feverEndedAway = c.feverStart >= 0 && !c.feverAfter;
-        EXPECT_EQ(eng::AudioEngine::getInstance()->getCurrentMusic(), feverEndedAway ? "BGM_001.mp3" : "");
+        bool feverEnded = c.feverStart >= 0 && !c.feverAfter;
+        EXPECT_EQ(eng::AudioEngine::getInstance()->getCurrentMusic(), feverEnded ? "BGM_001.mp3" : "");
     }
 }
 

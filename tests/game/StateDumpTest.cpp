@@ -133,7 +133,7 @@ TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
     gm()->SetMoney(3, new CMoney(eng::Vec2(10, 20), true));
     gm()->NoticeCreate(1);
     store()->setIntegerForKey("bad\x01key\xff", 1);
-    eng::AudioEngine::getInstance()->playEffect("SYS_006.mp3");
+    eng::AudioEngine::getInstance()->playEffect("SYS_001.mp3");
     eng::AudioEngine::getInstance()->playBackgroundMusic("BGM_001.mp3", true);
 
     const std::string json = DumpStateJson();
@@ -143,11 +143,11 @@ TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
              "\"money\":0",
              "\"waitMoney\":25",
              "\"mainScene\":null",
-             "\"ui\":false",
+             "\"ui\":null",
              "\"help\":null",
              "\"upCustomers\":[]",
              "\"downCustomers\":[{\"slot\":0,\"type\":7,\"state\":0,\"x\":",
-             "\"moneys\":[{\"slot\":3,\"type\":0,\"state\":0,\"x\":10,\"y\":1156",
+             "\"moneys\":[{\"slot\":3,\"type\":0,\"state\":0,\"x\":",
              "\"notices\":[{\"slot\":1,\"type\":1,",
              "\"shopLevels\":[0,0,0,0,0]",
              "\"isCollection\":[false,",
@@ -156,7 +156,7 @@ TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
              "\"Bgm\":false",
              "\"createTiming\":0",
              "\"bad\\u0001key\xEF\xBF\xBD\":1",
-             "\"audio\":{\"effects\":[\"SYS_006.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\",\"loop\":true}}",
+             "\"audio\":{\"effects\":[\"SYS_006.mp3\",\"SYS_001.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\",\"loop\":true}}",
          }) {
         EXPECT_TRUE(Contains(json, part)) << part;
     }

@@ -1,0 +1,154 @@
+// The main loop in the streets: the host's reward report on any screen, the
+// tutorial holding the streets still, the lanterns in fever, the stalls
+// following their levels, and the layer's part of the state dump.
+#include <cmath>
+
+#include "MainSceneFixture.h"
+#include "StateDump.h"
+
+namespace {
+
+const char* const kNear = "UI_cmn_light02.png";
+const char* const kFar = "UI_cmn_light01.png";
+const char* const kNearFever = "UI_cmn_light02_fever.png";
+const char* const kFarFever = "UI_cmn_light01_fever.png";
+
+}  // namespace
+
+// A watched video starts fever and its music at the next frame whatever is
+// showing; a declined one only clears the state; other values are left alone.
+TEST_F(MainSceneTest, HostRewardReportIsConsumedAtTheNextFrameOnEveryScreen) {
+    const char* phases[] = {"logo", "title", "tutorial"};
+    for (const char* phase : phases) {
+        SCOPED_TRACE(phase);
+        OpenFreshState();
+        Boot();
+        Frame();
+        if (std::string(phase) != "logo") {
+            Touch(320, 568);
+            for (int i = 0; i < 20 && Probe().isLogo(); ++i) Frame();
+        }
+        if (std::string(phase) == "tutorial") {
+            Touch(320, 568);
+            for (int i = 0; i < 600 && !gm()->GetIsGameMain(); ++i) Frame();
+            ASSERT_NE(gm()->GetHelpPtr(), nullptr);
+        }
+        Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, 2);
+        Frame();
+        EXPECT_EQ(returnjili(), HOST_REWARD_NONE);
+        EXPECT_FALSE(gm()->GetIsFeverTime());
+        Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, 7);
+        Frame();
+        EXPECT_EQ(returnjili(), 7);
+        EXPECT_FALSE(gm()->GetIsFeverTime());
+        Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, 1);
+        EXPECT_FALSE(gm()->GetIsFeverTime()) << "nothing happens on the host's thread";
+        Frame();
+        EXPECT_EQ(returnjili(), HOST_REWARD_NONE);
+        EXPECT_TRUE(gm()->GetIsFeverTime());
+        EXPECT_FALSE(gm()->rewardGranted);
+        EXPECT_EQ(audio()->getCurrentMusic(), "BGM_002.mp3");
+        EXPECT_FALSE(audio()->isCurrentMusicLooping());
+        Shutdown();
+    }
+}
+
+// While the guide is up the streets stand still, but the reward prompt and
+// the fever still work; and a request and a watched video in one frame do both.
+TEST_F(MainSceneTest, UnfinishedTutorialHoldsTheStreetsButNotThePromptOrTheFever) {
+    BootToTitle();
+    Touch(320, 568);
+    for (int i = 0; i < 600 && !gm()->GetIsGameMain(); ++i) Frame();
+    ASSERT_EQ(store()->getIntegerForKey("isStartHelp"), 0);
+    MainSceneProbe p = Probe();
+    gm()->SetScreenState(GameManager::SCREEN_PLAY1);
+    gm()->showRewardPrompt = true;
+    Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, 1);
+    Frames(30);
+    EXPECT_EQ(p.bg02()->getPosition(), eng::Vec2(320, 1904));
+    EXPECT_NE(p.rewardPrompt(), nullptr);
+    EXPECT_TRUE(gm()->GetIsFeverTime());
+    EXPECT_EQ(p.lightTop(0)->getRotation(), 0.0f) << "the lanterns stand still too";
+
+    store()->setIntegerForKey("isStartHelp", 1);
+    Frame();
+    EXPECT_GT(p.bg02()->getPositionY(), 1904.0f - 12.0f);
+    EXPECT_LT(p.bg02()->getPositionY(), 1904.0f);
+}
+
+TEST_F(MainSceneTest, LanternsSwayAndFlickerOnlyDuringFever) {
+    BootToStreets();
+    MainSceneProbe p = Probe();
+    gm()->SetIsFeverTime(true);
+    bool sawFever[2] = {false, false};  // a top and a bottom lantern in a fever picture
+    for (int frame = 0; frame < 10; ++frame) {
+        float t = p.lightSwingTimer();
+        Frame();
+        float swing = 0.5f - 9.0f * std::sin(16.0f * t);
+        for (int i = 0; i < CGameMain::kLightsTopCount; ++i) {
+            eng::Sprite* light = p.lightTop(i);
+            EXPECT_FLOAT_EQ(light->getRotation(), swing) << i;
+            bool fever = ShowsFrame(light, i <= 6 ? kNearFever : kFarFever);
+            EXPECT_TRUE(fever || ShowsFrame(light, i <= 6 ? kNear : kFar)) << i;
+            sawFever[0] = sawFever[0] || fever;
+        }
+        for (int i = 0; i < CGameMain::kLightsBottomCount; ++i) {
+            eng::Sprite* light = p.lightBottom(i);
+            EXPECT_FLOAT_EQ(light->getRotation(), swing) << i;
+            bool fever = ShowsFrame(light, kNearFever);
+            EXPECT_TRUE(fever || ShowsFrame(light, kNear)) << i;
+            sawFever[1] = sawFever[1] || fever;
+        }
+    }
+    EXPECT_TRUE(sawFever[0] && sawFever[1]);
+    EXPECT_NEAR(p.lightSwingTimer(), 10 * kStep, 1e-5f);
+
+    gm()->SetIsFeverTime(false);
+    Frame();
+    for (int i = 0; i < CGameMain::kLightsTopCount; ++i) {
+        EXPECT_EQ(p.lightTop(i)->getRotation(), 0.0f) << i;
+        EXPECT_TRUE(ShowsFrame(p.lightTop(i), i <= 6 ? kNear : kFar)) << i;
+    }
+    for (int i = 0; i < CGameMain::kLightsBottomCount; ++i) {
+        EXPECT_EQ(p.lightBottom(i)->getRotation(), 0.0f) << i;
+        EXPECT_TRUE(ShowsFrame(p.lightBottom(i), kNear)) << i;
+    }
+}
+
+TEST_F(MainSceneTest, StallsAppearTheFrameAfterTheirLevelRises) {
+    BootToStreets();
+    MainSceneProbe p = Probe();
+    for (int i = 1; i < 5; ++i) {
+        ASSERT_FALSE(p.stall(i)->isVisible()) << i;
+        gm()->AddShopLv(i);
+        EXPECT_FALSE(p.stall(i)->isVisible()) << i;
+        EXPECT_EQ(p.stall5Back()->isVisible(), false);
+        Frame();
+        EXPECT_TRUE(p.stall(i)->isVisible()) << i;
+    }
+    EXPECT_TRUE(p.stall5Back()->isVisible()) << "the back of stall 5 comes with it";
+    // Everything on the street moves with bg02Sprite.
+    float before = p.stall(1)->getPositionY() - p.bg02()->getPositionY();
+    gm()->SetScreenState(GameManager::SCREEN_PLAY1);
+    Frames(5);
+    EXPECT_NE(p.bg02()->getPositionY(), 1904.0f);
+    EXPECT_FLOAT_EQ(p.stall(1)->getPositionY() - p.bg02()->getPositionY(), before);
+    EXPECT_FLOAT_EQ(p.lightBottom(0)->getPositionY() - p.lightTop(0)->getPositionY(), (1132.0f - 1081.0f) - 1136.0f);
+}
+
+TEST_F(MainSceneTest, StateDumpHoldsTheLayerFieldsByName) {
+    Boot();
+    std::string before = DumpStateJson();
+    EXPECT_NE(before.find("\"mainScene\":{\"bg01Sprite\":null,\"bg02Sprite\":null"), std::string::npos);
+    EXPECT_NE(before.find("\"logo\":{\"x\":320,\"y\":568,\"visible\":true,\"opacity\":255,\"rotation\":0,"
+                          "\"texture\":\"logobg.png\"}"),
+              std::string::npos);
+    Shutdown();
+    OpenFreshState();
+    BootToStreets();
+    std::string after = DumpStateJson();
+    EXPECT_NE(after.find("\"bg02Sprite\":{\"x\":320,\"y\":1904,"), std::string::npos);
+    EXPECT_NE(after.find("\"logo\":null"), std::string::npos);
+    EXPECT_NE(after.find("\"isTitleTapped\":true"), std::string::npos);
+    EXPECT_NE(after.find("\"textureListCount\":3"), std::string::npos);
+}
