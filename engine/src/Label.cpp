@@ -79,6 +79,32 @@ void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Co
     }
 }
 
+// The text drawn into a box of the dimensions (or of the text's size where
+// they are 0); nullptr when the box is empty. boxW/boxH get its size.
+SDL_Surface* composeText(TTF_Font* font, const RenderedLines& rendered, const Size& dimensions,
+                         int hAlign, int vAlign, int& boxW, int& boxH) {
+    boxW = dimensions.width > 0.0f ? int(std::ceil(dimensions.width)) : rendered.width;
+    boxH = dimensions.height > 0.0f ? int(std::ceil(dimensions.height)) : rendered.height;
+    if (boxW <= 0 || boxH <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!canvas) {
+        log("label: cannot make a %dx%d picture: %s", boxW, boxH, SDL_GetError());
+        return nullptr;
+    }
+    int y = alignedOffset(boxH, rendered.height, vAlign);
+    for (SDL_Surface* line : rendered.surfaces) {
+        if (line) {
+            SDL_Rect dst{alignedOffset(boxW, line->w, hAlign), y, line->w, line->h};
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(line, nullptr, canvas, &dst);
+        }
+        y += TTF_FontLineSkip(font);
+    }
+    return canvas;
+}
+
 }  // namespace
 
 Label::Label() = default;
@@ -146,36 +172,22 @@ void Label::updateTexture() {
     std::vector<std::string> lines = splitLines(text_);
     lines_ = int(lines.size());
     std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile_);
-    TTF_Font* font = nullptr;
     if (path.empty()) {
         logMissingFontOnce(fontFile_);
-    } else {
-        font = cachedFont(path, std::max(1, int(std::lround(fontSize_))));
     }
+    TTF_Font* font = path.empty() ? nullptr : cachedFont(path, std::max(1, int(std::lround(fontSize_))));
     if (!font) {
         applyTexture(nullptr);
         return;
     }
     RenderedLines rendered;
     renderLines(font, lines, textColor_, rendered);
-    int boxW = dimensions_.width > 0.0f ? int(std::ceil(dimensions_.width)) : rendered.width;
-    int boxH = dimensions_.height > 0.0f ? int(std::ceil(dimensions_.height)) : rendered.height;
-    SDL_Surface* canvas = boxW > 0 && boxH > 0
-                              ? SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32)
-                              : nullptr;
+    int boxW = 0, boxH = 0;
+    SDL_Surface* canvas = composeText(font, rendered, dimensions_, int(hAlign_), int(vAlign_), boxW, boxH);
     if (!canvas) {
         applyTexture(nullptr);
         setContentSize(Size(float(std::max(boxW, 0)), float(std::max(boxH, 0))));
         return;
-    }
-    int y = alignedOffset(boxH, rendered.height, int(vAlign_));
-    for (SDL_Surface* line : rendered.surfaces) {
-        if (line) {
-            SDL_Rect dst{alignedOffset(boxW, line->w, int(hAlign_)), y, line->w, line->h};
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(line, nullptr, canvas, &dst);
-        }
-        y += TTF_FontLineSkip(font);
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
     SDL_Renderer* sdl = renderer ? renderer->getSDLRenderer() : nullptr;

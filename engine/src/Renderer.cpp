@@ -176,6 +176,10 @@ void Renderer::Impl::appendQuad(Batch& b, uint32_t quad, const Queue& q) {
 
 void Renderer::sortAndBatch() {
     Impl& m = *impl_;
+    if (m.submitting) {
+        log("renderer: render called from a custom command, ignored");
+        return;
+    }
     Queue& q = m.queue;
     sortQueue(q.entries, m.scratch);
     m.batches.clear();
@@ -238,8 +242,7 @@ SDL_BlendMode Renderer::Impl::blendMode(SDL_Renderer* sdl, SDL_Texture* texture,
 void Renderer::submit() {
     Impl& m = *impl_;
     if (m.submitting) {
-        log("renderer: render called from a custom command, ignored");
-        return;
+        return;  // logged by sortAndBatch
     }
     m.submitting = true;
     const Queue& q = m.queue;

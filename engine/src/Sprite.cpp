@@ -2,7 +2,7 @@
 // the quad they queue for drawing.
 #include "eng/Sprite.h"
 
-#include <cstring>
+#include <set>
 #include <utility>
 
 #include "eng/Log.h"
@@ -15,6 +15,14 @@
 namespace eng {
 
 namespace {
+
+// Once per name: a missing frame asked for every frame must not flood the log.
+void logMissingFrameOnce(const std::string& name) {
+    static std::set<std::string> logged;
+    if (logged.insert(name).second) {
+        log("sprite frame not found: %s", name.c_str());
+    }
+}
 
 template <typename Make>
 Sprite* autoreleased(Sprite* s, Make&& setUp) {
@@ -68,7 +76,7 @@ void Sprite::setTexture(Texture2D* texture) { applyTexture(texture); }
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) {
-        log("sprite frame not found: %s", frameName.c_str());
+        logMissingFrameOnce(frameName);
         applyTexture(TextureCache::getInstance()->getPlaceholder());
         return;
     }

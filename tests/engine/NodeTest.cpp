@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,23 @@ TEST(DrawOrder, GlobalZThenVisitOrderWithCustomCommandLast) {
     EXPECT_EQ(joined(order), "bcread");
     root->release();
     drainAutoreleasePool();
+}
+
+TEST(DrawOrder, WorkQueuedWhileDrawingWaitsForTheNextFrame) {
+    Renderer renderer(nullptr);
+    std::string log;
+    CustomCommand inner, outer;
+    inner.func = [&] { log += "i"; };
+    outer.func = [&] {
+        log += "o";
+        renderer.addCommand(&inner);
+        renderer.render();  // refused: the frame is being drawn
+    };
+    renderer.addCommand(&outer);
+    renderer.render();
+    EXPECT_EQ(log, "o");
+    renderer.render();
+    EXPECT_EQ(log, "oi");
 }
 
 TEST(DrawOrder, LargeQueuesSortStablyByGlobalZ) {

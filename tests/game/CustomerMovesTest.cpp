@@ -4,6 +4,7 @@
 // would hide in the long run: type 5 and 25's hop, the upper street's left
 // door, the dance variants, type 21's steady pace and the fade-out of a
 // visitor tapped while it fades in.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -16,10 +17,12 @@ namespace {
 
 const eng::Size kPicture(100.0f, 200.0f);
 
+bool IsFree(int type) {
+    return type == 11 || type == 20 || type == 21 || type == 28;
+}
+
 class CustomerMovesTest : public CustomerTest {
 protected:
-    static bool IsFree(int type) { return type == 11 || type == 20 || type == 21 || type == 28; }
-
     static std::unique_ptr<CCustomer> Make(bool isUp, int type, uint32_t seed) {
         gm()->SeedRandom(seed);
         auto c = std::make_unique<CCustomer>(isUp, type, true);
@@ -36,39 +39,60 @@ protected:
     static bool Finite(const eng::Vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
     static std::string Name(int type, bool isUp, uint32_t seed) {
-        return "type " + std::to_string(type) + (isUp ? " upper" : " lower") + " seed " + std::to_string(seed);
+        return "type " + std::to_string(type) + (isUp ? " upper" : " lower") + " seed " +
+               std::to_string(seed);
     }
 };
 
 // The states each type goes through while it wanders.
 const std::set<int> kStates[CCustomer::kWalkingTypes] = {
-    {0, 3, 5, 6},    {0, 3, 5, 6},    {0, 3, 4, 5},    {0, 3, 5, 6},    {0, 1, 3, 4, 5, 6},
-    {0, 3, 5, 6},    {0, 4, 5},       {0, 3, 5, 6},    {0, 3, 4, 5, 6}, {0, 3, 5, 6},
-    {0, 1, 3, 4, 5}, {0, 3},          {0, 1, 2, 3, 5, 6}, {0, 3, 4, 5}, {0, 3, 5, 6},
-    {0, 3, 5, 6},    {0, 3, 5, 6},    {0, 3, 5, 6, 7}, {0, 3, 5, 6},   {0, 3, 5, 6},
-    {0, 3, 5},       {0, 3},          {0, 4, 5},       {0, 3, 5, 6},    {0, 3, 5, 6},
-    {0, 3, 5, 6},    {0, 3, 5, 6, 7}, {0, 3, 5, 6, 7}, {0, 3, 5, 6},
+    {0, 3, 5, 6},        // 0
+    {0, 3, 5, 6},        // 1
+    {0, 3, 4, 5},        // 2
+    {0, 3, 5, 6},        // 3
+    {0, 1, 3, 4, 5, 6},  // 4
+    {0, 3, 5, 6},        // 5
+    {0, 4, 5},           // 6
+    {0, 3, 5, 6},        // 7
+    {0, 3, 4, 5, 6},     // 8
+    {0, 3, 5, 6},        // 9
+    {0, 1, 3, 4, 5},     // 10
+    {0, 3},              // 11
+    {0, 1, 2, 3, 5, 6},  // 12
+    {0, 3, 4, 5},        // 13
+    {0, 3, 5, 6},        // 14
+    {0, 3, 5, 6},        // 15
+    {0, 3, 5, 6},        // 16
+    {0, 3, 5, 6, 7},     // 17
+    {0, 3, 5, 6},        // 18
+    {0, 3, 5, 6},        // 19
+    {0, 3, 5},           // 20
+    {0, 3},              // 21
+    {0, 4, 5},           // 22
+    {0, 3, 5, 6},        // 23
+    {0, 3, 5, 6},        // 24
+    {0, 3, 5, 6},        // 25
+    {0, 3, 5, 6, 7},     // 26
+    {0, 3, 5, 6, 7},     // 27
+    {0, 3, 5, 6},        // 28
 };
 
-// Where a customer may be while it is not leaving. Walkers stay in their
+// How far a customer not leaving lies outside where it may be. Walkers stay in their
 // street's band, within 100 of the screen's sides (types 5 and 25 hop past
 // the right edge at the upper street's point 6); free types stay in their
 // area up to one frame's step (the left limit is 0), and type 20's rampage
 // loop may carry it up to its 72-unit width above or below.
-void ExpectInside(const CCustomer& c, bool rampage, float& worst) {
+float Overshoot(const CCustomer& c, bool rampage) {
     const eng::Vec2& p = c.GetPosition();
     float shift = c.GetIsUp() ? CCustomer::kUpperShift : 0.0f;
-    float out = 0.0f;
-    if (c.GetCustomerType() == 11 || c.GetCustomerType() == 20 || c.GetCustomerType() == 21 ||
-        c.GetCustomerType() == 28) {
-        const float step = 6.0f;
-        float ySlack = step + (rampage ? 72.0f : 0.0f);
-        out = std::max({out, -step - p.x, p.x - CCustomer::freeMoveMax.x - step,
-                        CCustomer::freeMoveMin.y + shift - ySlack - p.y, p.y - CCustomer::freeMoveMax.y - shift - ySlack});
-    } else {
-        out = std::max({out, -100.0f - p.x, p.x - 740.0f, shift - p.y, p.y - shift - CCustomer::kUpperShift});
-    }
-    worst = std::max(worst, out);
+    if (!IsFree(c.GetCustomerType()))
+        return std::max(
+            {0.0f, -100.0f - p.x, p.x - 740.0f, shift - p.y, p.y - shift - CCustomer::kUpperShift});
+    const float step = 6.0f;  // one frame's move past a limit
+    float ySlack = step + (rampage ? 72.0f : 0.0f);
+    float bottom = CCustomer::freeMoveMin.y + shift - ySlack;
+    float top = CCustomer::freeMoveMax.y + shift + ySlack;
+    return std::max({0.0f, -step - p.x, p.x - CCustomer::freeMoveMax.x - step, bottom - p.y, p.y - top});
 }
 
 TEST_F(CustomerMovesTest, EveryTypeWandersThroughItsStatesAndLeavesWhenTapped) {
@@ -82,12 +106,14 @@ TEST_F(CustomerMovesTest, EveryTypeWandersThroughItsStatesAndLeavesWhenTapped) {
                 std::unique_ptr<CCustomer> c = Make(isUp, type, seed);
                 std::set<int> seen = {c->GetMoveState()};
                 float worst = 0.0f;
-                for (float t = 0.0f; t < kMinWander || (t < kMaxWander && seen != kStates[type]); t += kStep) {
+                for (float t = 0.0f; t < kMinWander || (t < kMaxWander && seen != kStates[type]);
+                     t += kStep) {
                     int before = c->GetMoveState();
                     c->Update(kStep);
                     seen.insert(c->GetMoveState());
                     ASSERT_TRUE(Finite(c->GetPosition()));
-                    ExpectInside(*c, type == 20 && (before == 3 || c->GetMoveState() == 3), worst);
+                    bool rampage = type == 20 && (before == 3 || c->GetMoveState() == 3);
+                    worst = std::max(worst, Overshoot(*c, rampage));
                 }
                 EXPECT_EQ(seen, kStates[type]);
                 EXPECT_LE(worst, 0.0f) << "left its street or area by " << worst;
@@ -175,7 +201,7 @@ TEST_F(CustomerMovesTest, DanceStepsFollowTheRollOfEachFrame) {
         float duration;
         bool withFacing;
     };
-    const Case cases[] = {{3, 2, true}, {7, 2, false}, {9, 2, true}, {14, 2, true},
+    const Case cases[] = {{3, 2, true},  {7, 2, false},  {9, 2, true},  {14, 2, true},
                           {24, 2, true}, {15, 6, false}, {19, 6, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE("type " + std::to_string(k.type));
