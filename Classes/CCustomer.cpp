@@ -4,6 +4,8 @@
 // CCustomerTouch.cpp and CCustomerExit.cpp.
 #include "CCustomer.h"
 
+#include <functional>
+
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -122,7 +124,7 @@ void CCustomer::Update(float dt) {
 
 void CCustomer::RunPattern(float dt) {
     using Pattern = void (CCustomer::*)(float);
-    static const Pattern patterns[kWalkingTypes] = {
+    static constexpr Pattern patterns[kWalkingTypes] = {
         &CCustomer::MoveHanatare,  &CCustomer::MoveTaisho,    &CCustomer::MoveDebuthin,
         &CCustomer::MoveShusai,    &CCustomer::MoveMushi,     &CCustomer::MoveHuehuki,
         &CCustomer::MoveDeko,      &CCustomer::MoveOkame,     &CCustomer::MoveReman,
@@ -134,7 +136,7 @@ void CCustomer::RunPattern(float dt) {
         &CCustomer::MoveSakaya,    &CCustomer::MoveTouryo,    &CCustomer::MoveYanki,
         &CCustomer::MoveZyunsa,    &CCustomer::MoveKomainu,
     };
-    (this->*patterns[customerType])(dt);
+    std::invoke(patterns[customerType], this, dt);
 }
 
 void CCustomer::RemoveSprite() {
