@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "CCustomer.h"
 #include "GameManager.h"
 #include "eng/Director.h"
+#include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
@@ -21,6 +23,7 @@
 #include "eng/Renderer.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "eng/SpriteFrameCache.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,6 +45,17 @@ struct Figures {
 Figures summarise(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v[v.size() * 99 / 100]};
+}
+
+// The game's atlases, so that customers draw their real pictures; without
+// YOMISE_RESOURCES they draw the placeholder.
+void loadAtlases() {
+    const char* res = std::getenv("YOMISE_RESOURCES");
+    if (!res)
+        return;
+    eng::FileUtils::getInstance()->setResourceRoots({res});
+    for (int n = 1; n <= 3; ++n)
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textureList" + std::to_string(n) + ".plist");
 }
 
 // A saved game with both streets full, loaded; the arrival clock is off so
@@ -128,6 +142,7 @@ int main() {
     r->setViewport(kFrameW, kFrameH, 1.0f, 0.0f, 0.0f, float(kFrameH));
     eng::KeyValueStore::openAt("");
     GameManager::InitZukanData();
+    loadAtlases();
     fillStreets();
     eng::Scene* scene = attachSprites();
     auto* sdl = static_cast<SDL_Renderer*>(view->getSDLRenderer());
