@@ -4,6 +4,7 @@
 // in CGameMainTouch.cpp, the state dump in CGameMainDump.cpp.
 #include "CGameMain.h"
 
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 
@@ -179,7 +180,7 @@ void CGameMain::InitObj() {
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
     int count = store->getIntegerForKey("revueCount");
     // The stored count is outside input: a tampered maximum must not overflow.
-    if (count < 0x7fffffff) ++count;
+    if (count < INT_MAX) ++count;
     store->setIntegerForKey("revueCount", count);
     store->flush();
 }

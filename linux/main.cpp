@@ -17,6 +17,7 @@
 #include "StateDump.h"
 #include "StoreSeed.h"
 #include "eng/Application.h"
+#include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/JniHelper.h"
 #include "eng/Log.h"
@@ -134,6 +135,18 @@ bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
     return false;
 }
 
+// A fixed-step run (a script or --frames) sees a wall clock that follows its
+// frames: the time at start plus one second every 60 drawn frames, plus what
+// `clock +S` adds. So timed play (arrivals, fever, events) happens at the
+// pace of the frames and a scripted run gives the same result every time.
+void InstallFrameClock(const eng::RunnerOptions& options) {
+    if (options.frames < 0 && options.scriptPath.empty()) return;
+    const int start = GameManager::GetRealTime();
+    GameManager::SetRealTimeSource([start]() {
+        return start + static_cast<int>(eng::Director::getInstance()->getTotalFrames() / 60);
+    });
+}
+
 void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
     runner.setClockHook([](int seconds) { GameManager::AdvanceRealTime(seconds); });
     runner.addCommand("dump", DumpCommand);
@@ -154,6 +167,7 @@ int main(int argc, char** argv) {
     runner.addOption("dump-state");
     runner.addOption("host");
     if (!runner.parse(argc, argv)) return 2;
+    InstallFrameClock(runner.options());
     bool seedFailed = false;
     InstallStoreSeed(Extra(runner.options(), "store-seed"), seedFailed);
     InstallHooks(runner, seedFailed);
