@@ -31,16 +31,19 @@ const float kMusicVolume = 0.45f;
 const float kEffectsVolume = 0.405f;
 
 // The list as the game has always preloaded it, duplicate included.
+// clang-format off
 const char* const kPreloadEffects[] = {
     "SYS_005_a.mp3", "SYS_005_c.mp3", "SYS_005_d.mp3", "SYS_005_e.mp3", "SYS_005_b.mp3",
     "SYS_005_b.mp3", "SYS_005_i.mp3", "SYS_005_k.mp3", "SYS_005_j.mp3", "SYS_005q.mp3",
     "SYS_005_m.mp3", "SYS_005p.mp3",  "SYS_005_f.mp3",
 };
+// clang-format on
 
 struct StallRow {
     const char* image;
     float globalZ;
 };
+// clang-format off
 const StallRow kStallTable[CGameMain::kStallCount] = {
     {"BG_yomise01.png",   100.0f},
     {"BG_yomise02.png",   6.0f},
@@ -48,6 +51,7 @@ const StallRow kStallTable[CGameMain::kStallCount] = {
     {"BG_yomise04.png",   11.0f},
     {"BG_yomise05_2.png", 7.0f},
 };
+// clang-format on
 
 const char* const kLightNear = "UI_cmn_light02.png";  // lantern table rows 0..6 and table B
 const char* const kLightFar = "UI_cmn_light01.png";   // lantern table rows 7..12
@@ -57,7 +61,8 @@ const int kLastNearLight = 6;
 
 eng::Scene* CGameMain::createScene() {
     eng::Scene* scene = eng::Scene::create();
-    if (CGameMain* layer = CGameMain::create()) scene->addChild(layer);
+    if (CGameMain* layer = CGameMain::create())
+        scene->addChild(layer);
     return scene;
 }
 
@@ -80,11 +85,13 @@ CGameMain::~CGameMain() {
     delete balloon;
     delete ui;
     delete iconManager;
-    if (touchListener) touchListener->release();
+    if (touchListener)
+        touchListener->release();
 }
 
 bool CGameMain::init() {
-    if (!eng::Layer::init()) return false;
+    if (!eng::Layer::init())
+        return false;
     balloon = nullptr;
     GameManager::GetInstance()->SetMainScene(this);
     loadResource();
@@ -106,7 +113,8 @@ bool CGameMain::init() {
 // The listener is registered by fixed priority, so it has no node that
 // would take it away with the layer: the layer does it itself.
 void CGameMain::cleanup() {
-    if (touchListener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
+    if (touchListener)
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener);
     eng::Layer::cleanup();
 }
 
@@ -136,7 +144,8 @@ void CGameMain::didLoadResource(eng::Texture2D* texture) {
     char plist[32];
     std::snprintf(plist, sizeof plist, "textureList%d.plist", loadedTextureCount);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist, texture);
-    if (loadedTextureCount >= textureListCount) isTextureLoaded = true;
+    if (loadedTextureCount >= textureListCount)
+        isTextureLoaded = true;
 }
 
 void CGameMain::InitLogo() {
@@ -150,7 +159,8 @@ void CGameMain::InitLogo() {
 // street music starts with the fade.
 void CGameMain::UpdateLogo(float dt) {
     logoTimer += dt;
-    if (!isLogo || logoTimer <= 3.0f) return;
+    if (!isLogo || logoTimer <= 3.0f)
+        return;
     int a = logo->getOpacity() - 30;
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     if (!audio->isBackgroundMusicPlaying()) {
@@ -180,7 +190,8 @@ void CGameMain::InitObj() {
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
     int count = store->getIntegerForKey("revueCount");
     // The stored count is outside input: a tampered maximum must not overflow.
-    if (count < INT_MAX) ++count;
+    if (count < INT_MAX)
+        ++count;
     store->setIntegerForKey("revueCount", count);
     store->flush();
 }
@@ -202,7 +213,8 @@ void CGameMain::CreateStreets() {
     bg03Sprite = AddSprite("BG03.png", 0.0f, 0.0f, 100.0f);
     stall5Back = AddSprite("BG_yomise05_1.png", 0.0f, 0.0f, 100.0f);
     for (eng::Sprite* sprite : {bg03Sprite, stall5Back}) {
-        if (eng::Texture2D* texture = sprite->getTexture()) texture->setAliasTexParameters();
+        if (eng::Texture2D* texture = sprite->getTexture())
+            texture->setAliasTexParameters();
     }
 }
 
@@ -239,7 +251,8 @@ eng::Sprite* CGameMain::AddSprite(const char* image, float x, float y, float glo
 }
 
 void CGameMain::SetPicture(eng::Sprite* sprite, const char* image) {
-    if (sprite->getName() == image) return;
+    if (sprite->getName() == image)
+        return;
     sprite->setTexture(image);
     sprite->setName(image);
 }

@@ -31,7 +31,9 @@ const int kRevueThreshold = 5;
 
 enum RevueButton { REVUE_BG = 0, REVUE_NOW = 1, REVUE_LATER = 2, REVUE_NEVER = 3 };
 
-void PlaySe(const char* name) { eng::AudioEngine::getInstance()->playEffect(name, false, 1.0f, 0.0f, 1.0f); }
+void PlaySe(const char* name) {
+    eng::AudioEngine::getInstance()->playEffect(name, false, 1.0f, 0.0f, 1.0f);
+}
 
 // Integer halving toward zero, as the prompt's buttons have always been hit.
 eng::Rect ButtonRect(const eng::Sprite* button) {
@@ -42,7 +44,8 @@ eng::Rect ButtonRect(const eng::Sprite* button) {
 }
 
 void RemoveSprite(eng::Sprite*& sprite) {
-    if (!sprite) return;
+    if (!sprite)
+        return;
     sprite->removeFromParent();
     sprite = nullptr;
 }
@@ -71,25 +74,33 @@ void CGameMain::InitTouch() {
 
 bool CGameMain::onTouchBegan(eng::Touch* touch, void*) {
     GameManager* gm = GameManager::GetInstance();
-    if (!gm->GetIsGameMain()) return true;
+    if (!gm->GetIsGameMain())
+        return true;
     eng::Vec2 p = convertToNodeSpace(touch->getLocation());
-    if (CHelp* help = gm->GetHelpPtr()) help->OnTouch(p);
-    if (!IsTutorialFinished()) return true;
+    if (CHelp* help = gm->GetHelpPtr())
+        help->OnTouch(p);
+    if (!IsTutorialFinished())
+        return true;
     gm->OnTouchBeganCustomer(p);
     gm->OnTouchBeganFeverChara(p);
-    if (iconManager) iconManager->OnTouchBegan(p);
+    if (iconManager)
+        iconManager->OnTouchBegan(p);
     return true;
 }
 
 void CGameMain::onTouchMoved(eng::Touch* touch, void*) {
     GameManager* gm = GameManager::GetInstance();
-    if (!gm->GetIsGameMain()) return;
+    if (!gm->GetIsGameMain())
+        return;
     eng::Vec2 p = convertToNodeSpace(touch->getLocation());
-    if (CHelp* help = gm->GetHelpPtr()) help->OnTouchMoved(p);
-    if (!IsTutorialFinished()) return;
+    if (CHelp* help = gm->GetHelpPtr())
+        help->OnTouchMoved(p);
+    if (!IsTutorialFinished())
+        return;
     gm->OnTouchMovedCustomer(p);
     gm->OnTouchMovedFeverChara(p);
-    if (iconManager) iconManager->OnTouchMoved(p);
+    if (iconManager)
+        iconManager->OnTouchMoved(p);
 }
 
 void CGameMain::onTouchEnded(eng::Touch* touch, void*) {
@@ -111,20 +122,25 @@ void CGameMain::onTouchEnded(eng::Touch* touch, void*) {
         TouchRevueNotice(p);
         return;
     }
-    if (CHelp* help = gm->GetHelpPtr()) help->OnTouchEnded(p);
-    if (!IsTutorialFinished()) return;
+    if (CHelp* help = gm->GetHelpPtr())
+        help->OnTouchEnded(p);
+    if (!IsTutorialFinished())
+        return;
     gm->OnTouchEndedCustomer(p);
     gm->OnTouchEndedFeverChara(p);
-    if (iconManager) iconManager->OnTouchEnded(p);
+    if (iconManager)
+        iconManager->OnTouchEnded(p);
 }
 
 void CGameMain::onKeyReleased(eng::KeyCode key, void*) {
-    if (key == eng::KeyCode::KEY_BACK) doquit();
+    if (key == eng::KeyCode::KEY_BACK)
+        doquit();
 }
 
 // The host has confirmed: save through the background handler, then end.
 void CGameMain::Quit() {
-    if (eng::Application* app = eng::Application::getInstance()) app->applicationDidEnterBackground();
+    if (eng::Application* app = eng::Application::getInstance())
+        app->applicationDidEnterBackground();
     eng::Director::getInstance()->end();
 }
 
@@ -132,8 +148,10 @@ void CGameMain::Quit() {
 // video. A touch beside both buttons leaves the prompt up.
 void CGameMain::TouchRewardPrompt(const eng::Vec2& p) {
     bool accept = ButtonRect(rewardAcceptButton).containsPoint(p);
-    if (!accept && !ButtonRect(rewardDeclineButton).containsPoint(p)) return;
-    if (accept) showucjl();
+    if (!accept && !ButtonRect(rewardDeclineButton).containsPoint(p))
+        return;
+    if (accept)
+        showucjl();
     GameManager* gm = GameManager::GetInstance();
     gm->showRewardPrompt = false;
     gm->feverCharaLeave = true;
@@ -148,12 +166,14 @@ void CGameMain::RemoveRewardPrompt() {
 
 // The first tap after loading cuts the logo short; the next starts the game.
 void CGameMain::TouchTitle() {
-    if (!isObjInit) return;
+    if (!isObjInit)
+        return;
     if (isLogo) {
         logoTimer = 3.0f;
         return;
     }
-    if (isTitleTapped) return;
+    if (isTitleTapped)
+        return;
     isTitleTapped = true;
     GameManager::GetInstance()->SetScreenState(GameManager::SCREEN_PLAY2);
     iconManager = new CIconManager();
@@ -165,15 +185,18 @@ void CGameMain::TouchTitle() {
 
 void CGameMain::UpdateRevueTrigger() {
     GameManager* gm = GameManager::GetInstance();
-    if (isRevueOffered || rewardPrompt || gm->GetIsOpenMenu() || gm->GetIsDayChange() || gm->GetIsMoveScreen())
+    if (isRevueOffered || rewardPrompt || gm->GetIsOpenMenu() || gm->GetIsDayChange() ||
+        gm->GetIsMoveScreen())
         return;
-    if (eng::KeyValueStore::getInstance()->getIntegerForKey("revueCount") < kRevueThreshold) return;
+    if (eng::KeyValueStore::getInstance()->getIntegerForKey("revueCount") < kRevueThreshold)
+        return;
     isRevueOffered = true;
     CreateRevueNotice();
 }
 
 void CGameMain::CreateRevueNotice() {
-    if (eng::KeyValueStore::getInstance()->getBoolForKey("isRevue") || reviewNotice[REVUE_BG]) return;
+    if (eng::KeyValueStore::getInstance()->getBoolForKey("isRevue") || reviewNotice[REVUE_BG])
+        return;
     reviewNotice[REVUE_BG] = AddSprite("review_BG.png", kCenter.x, kCenter.y, 900.0f);
     reviewNotice[REVUE_NOW] = AddSprite("review_button01.png", 145.0f, 537.0f, 905.0f);
     reviewNotice[REVUE_LATER] = AddSprite("review_button03.png", 145.0f, 435.0f, 905.0f);

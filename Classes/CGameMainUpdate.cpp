@@ -21,11 +21,13 @@ namespace {
 const eng::Vec2 kCenter(320.0f, 568.0f);
 
 // Where bg02Sprite rests for each screen state.
+// clang-format off
 const eng::Vec2 kScreenTargets[] = {
     {320.0f, 343.0f},   // 0: overview, behind the title and during a day change
     {320.0f, 793.0f},   // 1: the upper play screen
     {320.0f, 1904.0f},  // 2: the play screen the title tap leads to
 };
+// clang-format on
 
 const float kMaxScreenDelta = 0.018f;  // seconds: a long frame must not make the street jump
 const float kScrollSpeed = 700.0f;     // units per second
@@ -38,6 +40,7 @@ struct LightRow {
     const char* fever;
     float x, y;
 };
+// clang-format off
 const LightRow kLightsTop[CGameMain::kLightsTopCount] = {
     {"UI_cmn_light02.png", "UI_cmn_light02_fever.png", 600.5f, 1081.0f},
     {"UI_cmn_light02.png", "UI_cmn_light02_fever.png", 509.5f, 1029.0f},
@@ -53,6 +56,8 @@ const LightRow kLightsTop[CGameMain::kLightsTopCount] = {
     {"UI_cmn_light01.png", "UI_cmn_light01_fever.png", 17.5f,  402.0f},
     {"UI_cmn_light01.png", "UI_cmn_light01_fever.png", 984.5f, 591.0f},
 };
+// clang-format on
+// clang-format off
 const LightRow kLightsBottom[CGameMain::kLightsBottomCount] = {
     {"UI_cmn_light02.png", "UI_cmn_light02_fever.png", 29.5f,  1132.0f},
     {"UI_cmn_light02.png", "UI_cmn_light02_fever.png", 126.5f, 1141.0f},
@@ -62,13 +67,18 @@ const LightRow kLightsBottom[CGameMain::kLightsBottomCount] = {
     {"UI_cmn_light02.png", "UI_cmn_light02_fever.png", 511.5f, 1087.0f},
     {"UI_cmn_light02.png", "UI_cmn_light02_fever.png", 597.5f, 1042.0f},
 };
+// clang-format on
 
+// clang-format off
 const eng::Vec2 kStallPositions[CGameMain::kStallCount] = {
     {147.0f, -512.5f}, {517.0f, 391.0f}, {320.0f, -208.0f}, {187.0f, 518.0f}, {415.0f, -847.0f},
 };
+// clang-format on
 
 // Street table coordinates to the layer, for bg02Sprite at height y.
-eng::Vec2 OnStreet(float x, float tableY, float y) { return {x, y - (1586.0f - tableY) + 793.0f}; }
+eng::Vec2 OnStreet(float x, float tableY, float y) {
+    return {x, y - (1586.0f - tableY) + 793.0f};
+}
 
 }  // namespace
 
@@ -76,7 +86,8 @@ void CGameMain::update(float dt) {
     UpdateHostReward();
     UpdateRewardPrompt();
     if (GameManager::GetInstance()->GetIsGameMain()) {
-        if (!UpdateInStreets(dt)) return;
+        if (!UpdateInStreets(dt))
+            return;
     } else {
         if (!isTextureLoaded) {
             loadTimer += dt;
@@ -85,7 +96,8 @@ void CGameMain::update(float dt) {
         }
         UpdateTitle(dt);
     }
-    if (isObjInit) UpdateStreetActors(dt);
+    if (isObjInit)
+        UpdateStreetActors(dt);
 }
 
 // A watched video starts fever time whatever screen is showing; a declined
@@ -96,8 +108,10 @@ void CGameMain::UpdateHostReward() {
         gm->rewardGranted = true;
         setanumnnn();
     }
-    if (returnjili() == HOST_REWARD_DECLINED) setanumnnn();
-    if (!gm->rewardGranted) return;
+    if (returnjili() == HOST_REWARD_DECLINED)
+        setanumnnn();
+    if (!gm->rewardGranted)
+        return;
     gm->SetIsFeverTime(true);
     gm->SetFeverStartTime();
     eng::AudioEngine::getInstance()->playBackgroundMusic("BGM_002.mp3", false);
@@ -107,7 +121,8 @@ void CGameMain::UpdateHostReward() {
 // A request that comes while the prompt is up waits: answering clears it.
 void CGameMain::UpdateRewardPrompt() {
     GameManager* gm = GameManager::GetInstance();
-    if (!gm->showRewardPrompt || rewardPrompt) return;
+    if (!gm->showRewardPrompt || rewardPrompt)
+        return;
     gm->showRewardPrompt = false;
     rewardPrompt = AddSprite("jilishipin.png", kCenter.x, kCenter.y, 895.0f);
     rewardAcceptButton = AddSprite("review_button01.png", kCenter.x - 120.0f, kCenter.y - 300.0f, 899.0f);
@@ -122,11 +137,15 @@ bool CGameMain::UpdateInStreets(float dt) {
     }
     if (CHelp* help = gm->GetHelpPtr()) {
         help->Update();
-        if (help->GetCanDelete()) gm->DelHelp();
+        if (help->GetCanDelete())
+            gm->DelHelp();
     }
-    if (!IsTutorialFinished()) return false;
-    if (iconManager) iconManager->Update(dt);
-    if (ui) ui->Update(dt);
+    if (!IsTutorialFinished())
+        return false;
+    if (iconManager)
+        iconManager->Update(dt);
+    if (ui)
+        ui->Update(dt);
     UpdateCoinsAndPieces(dt);
     gm->UpdateMoneyEffect(dt);
     gm->UpdateOmoideEffect(dt);
@@ -140,15 +159,19 @@ void CGameMain::UpdateCoinsAndPieces(float dt) {
     GameManager* gm = GameManager::GetInstance();
     for (int i = 0; i < GameManager::kMoneySlots; ++i) {
         CMoney* coin = gm->GetMoneyPtr(i);
-        if (!coin) continue;
+        if (!coin)
+            continue;
         coin->Update(dt);
-        if (coin->CanDelete()) gm->DelMoney(i);
+        if (coin->CanDelete())
+            gm->DelMoney(i);
     }
     for (int i = 0; i < GameManager::kOmoideSlots; ++i) {
         COmoide* piece = gm->GetOmoidePtr(i);
-        if (!piece) continue;
+        if (!piece)
+            continue;
         piece->Update(dt);
-        if (piece->CanDelete()) gm->DelOmoide(i);
+        if (piece->CanDelete())
+            gm->DelOmoide(i);
     }
 }
 
@@ -160,12 +183,15 @@ void CGameMain::UpdateTitle(float dt) {
         UpdateBlink(dt);
     }
     if (isTitleTapped) {
-        if (iconManager) iconManager->Update(dt);
-        if (ui) ui->Update(dt);
+        if (iconManager)
+            iconManager->Update(dt);
+        if (ui)
+            ui->Update(dt);
         GameManager* gm = GameManager::GetInstance();
         if (!gm->GetIsMoveScreen()) {
             gm->SetIsGameMain();
-            if (!IsTutorialFinished()) gm->CreateHelp();
+            if (!IsTutorialFinished())
+                gm->CreateHelp();
         }
     }
     UpdateLogo(dt);
@@ -173,7 +199,8 @@ void CGameMain::UpdateTitle(float dt) {
 
 // 1.7 s shown, 0.3 s hidden.
 void CGameMain::UpdateBlink(float dt) {
-    if (!tapToStart) return;
+    if (!tapToStart)
+        return;
     if (blinkTimer < 1.7f) {
         tapToStart->setOpacity(255);
     } else if (blinkTimer < 2.0f) {
@@ -194,10 +221,13 @@ void CGameMain::UpdateStreetActors(float dt) {
 }
 
 void CGameMain::UpdateBalloon(float dt) {
-    if (GameManager::GetInstance()->GetIsEventAction() && !balloon) balloon = new CBalloon();
-    if (!balloon) return;
+    if (GameManager::GetInstance()->GetIsEventAction() && !balloon)
+        balloon = new CBalloon();
+    if (!balloon)
+        return;
     balloon->Update(dt);
-    if (!balloon->GetIsCanDelete()) return;
+    if (!balloon->GetIsCanDelete())
+        return;
     balloon->RemoveSprite();
     delete balloon;
     balloon = nullptr;
@@ -238,7 +268,8 @@ void CGameMain::PlaceStreetItems(float y) {
     bg03Sprite->setPosition(OnStreet(231.0f, 500.5f, y));
     stall5Back->setPosition(508.5f, y - 585.0f - 793.0f);
     bg01Sprite->setPosition(bg02Sprite->getPositionX(), y - 1361.0f);
-    for (int i = 0; i < kLightsTopCount; ++i) lightsTop[i]->setPosition(OnStreet(kLightsTop[i].x, kLightsTop[i].y, y));
+    for (int i = 0; i < kLightsTopCount; ++i)
+        lightsTop[i]->setPosition(OnStreet(kLightsTop[i].x, kLightsTop[i].y, y));
     for (int i = 0; i < kLightsBottomCount; ++i) {
         eng::Vec2 p = OnStreet(kLightsBottom[i].x, kLightsBottom[i].y, y);
         lightsBottom[i]->setPosition(p.x, p.y - kLowerStreet);
@@ -267,7 +298,8 @@ void CGameMain::UpdateLights(float d) {
     }
     for (int i = 0; i < kLightsBottomCount; ++i) {
         lightsBottom[i]->setRotation(swing);
-        SetPicture(lightsBottom[i], gm->GetRandom(0, 1) == 1 ? kLightsBottom[i].image : kLightsBottom[i].fever);
+        SetPicture(lightsBottom[i],
+                   gm->GetRandom(0, 1) == 1 ? kLightsBottom[i].image : kLightsBottom[i].fever);
     }
     lightSwingTimer += d;
 }

@@ -11,13 +11,15 @@ const float kPressZoom = 1.1f;  // scale while held, relative to the preferred s
 }  // namespace
 
 Button* Button::create(eng::Texture2D* normal, eng::Texture2D* pressed, const eng::Size& preferredSize) {
-    if (!normal) return nullptr;
+    if (!normal)
+        return nullptr;
     Button* b = new Button();
     b->init();
     b->normalTexture = normal;
     normal->retain();
     b->pressedTexture = pressed;
-    if (pressed) pressed->retain();
+    if (pressed)
+        pressed->retain();
     b->preferredSize = preferredSize;
     b->setTexture(normal);
     b->fitToPreferredSize(1.0f);
@@ -26,27 +28,33 @@ Button* Button::create(eng::Texture2D* normal, eng::Texture2D* pressed, const en
 }
 
 Button::~Button() {
-    if (normalTexture) normalTexture->release();
-    if (pressedTexture) pressedTexture->release();
+    if (normalTexture)
+        normalTexture->release();
+    if (pressedTexture)
+        pressedTexture->release();
 }
 
 void Button::setTitleLabel(eng::Label* label) {
-    if (title) removeChild(title);
+    if (title)
+        removeChild(title);
     title = label;
-    if (!title) return;
+    if (!title)
+        return;
     eng::Size size = getContentSize();
     title->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(title);
 }
 
 bool Button::touchBegan(const eng::Vec2& p) {
-    if (!isVisible() || !getBoundingBox().containsPoint(p)) return false;
+    if (!isVisible() || !getBoundingBox().containsPoint(p))
+        return false;
     setHighlighted(true);
     return true;
 }
 
 bool Button::touchEnded(const eng::Vec2& p) {
-    if (!highlighted) return false;
+    if (!highlighted)
+        return false;
     setHighlighted(false);
     return getBoundingBox().containsPoint(p);
 }

@@ -43,7 +43,7 @@ private:
     eng::Label* title = nullptr;               // child
     eng::Size preferredSize;                   // design units
     bool zoomOnTouchDown = true;
-    bool highlighted = false;                  // a touch began on it and has not ended
+    bool highlighted = false;  // a touch began on it and has not ended
 };
 
 }  // namespace tavin

@@ -37,8 +37,10 @@ int Util::getLoacalize() {
 }
 
 float Util::getFontLocalizeDiffHeight(int type) {
-    if (type == CN || type == TW) return 4.0f;
-    if (type == KR) return -8.0f;
+    if (type == CN || type == TW)
+        return 4.0f;
+    if (type == KR)
+        return -8.0f;
     return 0.0f;
 }
 

@@ -27,9 +27,13 @@ eng::Size FrameSize() {
     return view ? view->getFrameSize() : eng::Size();
 }
 
-eng::Size VisibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
+eng::Size VisibleSize() {
+    return eng::Director::getInstance()->getVisibleSize();
+}
 
-float Ratio(float a, float b) { return b > 0.0f ? a / b : 0.0f; }
+float Ratio(float a, float b) {
+    return b > 0.0f ? a / b : 0.0f;
+}
 
 // A missing picture comes back as the cache's placeholder: that is no button.
 eng::Texture2D* LoadPicture(const std::string& name) {
@@ -94,7 +98,8 @@ int Util::getCurrentResolution() {
 
 void Util::setDesignResolutionSize() {
     eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
-    if (!view) return;
+    if (!view)
+        return;
     if (getCurrentResolution() == 1) {
         view->setDesignResolutionSize(320.0f, 480.0f, eng::ResolutionPolicy::SHOW_ALL);
     } else {
@@ -122,7 +127,8 @@ int Util::getiOSTerminal() {
 
 Button* Util::createButton(const std::string& imageName) {
     eng::Texture2D* texture = LoadPicture(imageName);
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     Button* button = Button::create(texture, nullptr, texture->getContentSize());
     button->setZoomOnTouchDown(true);
     return button;
@@ -131,7 +137,8 @@ Button* Util::createButton(const std::string& imageName) {
 Button* Util::createButtonWithString(const std::string& text, float fontSize, float width, float height) {
     Button* button = Button::create(LoadPicture("titlebutton.png"), LoadPicture("titlebutton_press.png"),
                                     eng::Size(width, height));
-    if (!button) return nullptr;
+    if (!button)
+        return nullptr;
     button->setZoomOnTouchDown(true);
     if (!text.empty()) {
         eng::Label* title = eng::Label::createWithTTF(text, "Mosamosa-v1.1.ttf", fontSize);

@@ -91,7 +91,8 @@ protected:
         eng::Director::getInstance()->setOpenGLView(view);
         app = new AppDelegate();
         ASSERT_TRUE(app->applicationDidFinishLaunching());
-        if (waitForAtlases) eng::TextureCache::getInstance()->waitForQuit();
+        if (waitForAtlases)
+            eng::TextureCache::getInstance()->waitForQuit();
     }
 
     // Actors drop their sprites while the layer still exists; the HUD, which
@@ -144,14 +145,16 @@ protected:
 
     static bool Played(const std::string& name) {
         for (const auto& e : audio()->getEffectHistory()) {
-            if (e.name == name) return true;
+            if (e.name == name)
+                return true;
         }
         return false;
     }
 
     bool Logged(const std::string& part) const {
         for (const std::string& line : logs) {
-            if (line.find(part) != std::string::npos) return true;
+            if (line.find(part) != std::string::npos)
+                return true;
         }
         return false;
     }
@@ -159,7 +162,8 @@ protected:
     // The sprite draws exactly the named atlas frame.
     static bool ShowsFrame(const eng::Sprite* sprite, const std::string& name) {
         eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-        if (!frame || !sprite) return false;
+        if (!frame || !sprite)
+            return false;
         const eng::Rect& a = sprite->getTextureRect();
         const eng::Rect& b = frame->getRect();
         return sprite->getTexture() == frame->getTexture() && a.origin == b.origin && a.size == b.size;
@@ -167,7 +171,8 @@ protected:
 
     static bool IsChild(const eng::Node* node) {
         for (const eng::Node* child : gm()->GetMainScene()->getChildren()) {
-            if (child == node) return true;
+            if (child == node)
+                return true;
         }
         return false;
     }

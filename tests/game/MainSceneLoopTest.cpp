@@ -133,7 +133,8 @@ TEST_F(MainSceneTest, StallsAppearTheFrameAfterTheirLevelRises) {
     Frames(5);
     EXPECT_NE(p.bg02()->getPositionY(), 1904.0f);
     EXPECT_FLOAT_EQ(p.stall(1)->getPositionY() - p.bg02()->getPositionY(), before);
-    EXPECT_FLOAT_EQ(p.lightBottom(0)->getPositionY() - p.lightTop(0)->getPositionY(), (1132.0f - 1081.0f) - 1136.0f);
+    EXPECT_FLOAT_EQ(p.lightBottom(0)->getPositionY() - p.lightTop(0)->getPositionY(),
+                    (1132.0f - 1081.0f) - 1136.0f);
 }
 
 TEST_F(MainSceneTest, StateDumpHoldsTheLayerFieldsByName) {

@@ -45,9 +45,8 @@ TEST_F(MainSceneTest, LaunchShowsTheLogoAndTheFirstFrameAfterLoadingBuildsEveryt
     EXPECT_EQ(audio()->getEffectHistory()[0].name, "MarloxCI.mp3");
     // The engine records a name once; the game's list has "SYS_005_b.mp3" twice.
     std::vector<std::string> preloads = {"SYS_005_a.mp3", "SYS_005_c.mp3", "SYS_005_d.mp3", "SYS_005_e.mp3",
-                                         "SYS_005_b.mp3", "SYS_005_i.mp3", "SYS_005_k.mp3",
-                                         "SYS_005_j.mp3", "SYS_005q.mp3",  "SYS_005_m.mp3", "SYS_005p.mp3",
-                                         "SYS_005_f.mp3"};
+                                         "SYS_005_b.mp3", "SYS_005_i.mp3", "SYS_005_k.mp3", "SYS_005_j.mp3",
+                                         "SYS_005q.mp3",  "SYS_005_m.mp3", "SYS_005p.mp3",  "SYS_005_f.mp3"};
     EXPECT_EQ(audio()->getPreloaded(), preloads);
     EXPECT_EQ(p.titleLogo()->getPosition(), eng::Vec2(320, 568));
     EXPECT_EQ(p.tapToStart()->getPosition(), eng::Vec2(320, 368));

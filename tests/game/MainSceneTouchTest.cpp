@@ -4,7 +4,9 @@
 
 namespace {
 
-void CallC(int value) { Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, value); }
+void CallC(int value) {
+    Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, value);
+}
 
 }  // namespace
 
@@ -75,8 +77,9 @@ TEST_F(MainSceneTest, ConfirmedQuitSavesAndEndsAtTheNextTouchEndEvenOnAButton) {
 TEST_F(MainSceneTest, OnlyReleasingBackAsksTheHostToQuit) {
     Boot();
     Frame();
-    const eng::KeyCode others[] = {eng::KeyCode::KEY_NONE,  eng::KeyCode::KEY_MENU,      eng::KeyCode::KEY_ENTER,
-                                   eng::KeyCode::KEY_SPACE, eng::KeyCode::KEY_BACKSPACE, eng::KeyCode::KEY_OTHER};
+    const eng::KeyCode others[] = {eng::KeyCode::KEY_NONE,      eng::KeyCode::KEY_MENU,
+                                   eng::KeyCode::KEY_ENTER,     eng::KeyCode::KEY_SPACE,
+                                   eng::KeyCode::KEY_BACKSPACE, eng::KeyCode::KEY_OTHER};
     for (eng::KeyCode key : others) {
         Dispatcher()->dispatchKeyPressed(key);
         Dispatcher()->dispatchKeyReleased(key);

@@ -57,12 +57,12 @@ TEST_F(TavinUtilTest, LetterboxMarginAndBannerHeightForEachScreen) {
         float banner;  // host banner in pixels
         float bannerUnits;
     } cases[] = {
-        {640, 1136, P::SHOW_ALL, 0, 0, 100, 100},                        // the design's own shape
+        {640, 1136, P::SHOW_ALL, 0, 0, 100, 100},                            // the design's own shape
         {1080, 1920, P::SHOW_ALL, 0, 1.5f, 150, (150 - 1.5f) * 640 / 1080},  // a little taller
-        {1440, 2960, P::SHOW_ALL, 0, 202, 168, 0},                       // the band is taller than the banner
+        {1440, 2960, P::SHOW_ALL, 0, 202, 168, 0},  // the band is taller than the banner
         {1440, 2960, P::SHOW_ALL, 0, 202, 300, (300 - 202) * 640.0f / 1440},
-        {768, 1024, P::SHOW_ALL, 95.5493f, 0, 90, 90 * 640.0f / 768},   // wider: bands left and right
-        {768, 1024, P::NO_BORDER, 0, 0, 90, 90 * 640.0f / 768},         // cropped: no band at all
+        {768, 1024, P::SHOW_ALL, 95.5493f, 0, 90, 90 * 640.0f / 768},  // wider: bands left and right
+        {768, 1024, P::NO_BORDER, 0, 0, 90, 90 * 640.0f / 768},        // cropped: no band at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " banner " << c.banner);
@@ -97,8 +97,9 @@ TEST_F(TavinUtilTest, PlatformTextsAndTheShareMessage) {
     EXPECT_STREQ(tavin::Util::getPlatformCString("STORE_URL_IOS", "STORE_URL_ANDROID"), "")
         << "the iOS text is never taken";
     EXPECT_EQ(tavin::Util::getSnsMessage(), "one\n\n\nthree\n");
-    Texts("\"STORE_URL_ANDROID\" = \"android\";\n\"SNS_TEXT01\" = \"a\";\n\"SNS_TEXT02\" = \"b\";\n"
-          "\"SNS_TEXT03\" = \"c\";\n\"SNS_TEXT04\" = \"d\";");
+    Texts(
+        "\"STORE_URL_ANDROID\" = \"android\";\n\"SNS_TEXT01\" = \"a\";\n\"SNS_TEXT02\" = \"b\";\n"
+        "\"SNS_TEXT03\" = \"c\";\n\"SNS_TEXT04\" = \"d\";");
     EXPECT_STREQ(tavin::Util::getPlatformCString("STORE_URL_IOS", "STORE_URL_ANDROID"), "android");
     EXPECT_EQ(tavin::Util::getSnsMessage(), "a\n\nb\nc\nd");
     Texts("");
@@ -109,8 +110,8 @@ TEST_F(TavinUtilTest, ZeroFillAndFontCorrection) {
     const struct {
         int value, width;
         const char* text;
-    } fills[] = {{5, 2, "05"}, {12, 2, "12"}, {123, 2, "123"}, {0, 3, "000"},
-                 {-5, 3, "-05"}, {7, 0, "7"}, {7, -4, "7"}, {-2147483647 - 1, 2, "-2147483648"}};
+    } fills[] = {{5, 2, "05"},   {12, 2, "12"}, {123, 2, "123"}, {0, 3, "000"},
+                 {-5, 3, "-05"}, {7, 0, "7"},   {7, -4, "7"},    {-2147483647 - 1, 2, "-2147483648"}};
     for (const auto& f : fills) EXPECT_EQ(tavin::Util::getZeroFill(f.value, f.width), f.text) << f.value;
     EXPECT_EQ(tavin::Util::getZeroFill(1, 1 << 30).size(), 64u) << "a stray width is capped";
 

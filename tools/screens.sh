@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Headless screenshots of the game for review: tools/screens.sh [OUT_DIR]
+# (default build/screens). Needs a build (tools/build.sh build).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(mkdir -p "${1:-$root/build/screens}" && cd "${1:-$root/build/screens}" && pwd)"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+run() {  # script, [store seed]
+  local data script
+  data="$(mktemp -d)"
+  script="$data/script.txt"
+  sed "s|OUT|$out|g" "$root/tools/screens/$1" > "$script"
+  "$root/build/yomise" --headless --host none --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"}
+  rm -rf "$data"
+}
+run new-game.txt
+run busy.txt seed-busy.txt
+ls "$out"
