@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ActorSprite.h"
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -125,11 +126,7 @@ void CBalloon::Float() {
 }
 
 void CBalloon::RemoveSprite() {
-    if (!sprite)
-        return;
-    sprite->removeFromParent();
-    sprite->release();
-    sprite = nullptr;
+    ReleaseActorSprite(sprite);
 }
 
 void CBalloon::DumpFields(JsonWriter& w) const {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ActorSprite.h"
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -140,11 +141,7 @@ void CCustomer::RunPattern(float dt) {
 }
 
 void CCustomer::RemoveSprite() {
-    if (!sprite)
-        return;
-    sprite->removeFromParent();
-    sprite->release();
-    sprite = nullptr;
+    ReleaseActorSprite(sprite);
 }
 
 void CCustomer::SetPositionForTest(const eng::Vec2& p) {

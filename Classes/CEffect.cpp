@@ -1,6 +1,7 @@
 // CEffect: picture and scatter by type, additive flash, growth and fade.
 #include "CEffect.h"
 
+#include "ActorSprite.h"
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -69,11 +70,7 @@ void CEffect::Update(float dt) {
 }
 
 void CEffect::RemoveSprite() {
-    if (!sprite)
-        return;
-    sprite->removeFromParent();
-    sprite->release();
-    sprite = nullptr;
+    ReleaseActorSprite(sprite);
 }
 
 void CEffect::DumpFields(JsonWriter& w) const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ActorSprite.h"
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -127,11 +128,7 @@ eng::Vec2 CMoney::ScreenPosition() const {
 }
 
 void CMoney::RemoveSprite() {
-    if (!sprite)
-        return;
-    sprite->removeFromParent();
-    sprite->release();
-    sprite = nullptr;
+    ReleaseActorSprite(sprite);
 }
 
 void CMoney::DumpFields(JsonWriter& w) const {

@@ -2,6 +2,7 @@
 // at creation.
 #include "CNotice.h"
 
+#include "ActorSprite.h"
 #include "CGameMain.h"
 #include "GameManager.h"
 #include "JsonWriter.h"
@@ -61,11 +62,7 @@ void CNotice::Update(float dt) {
 }
 
 void CNotice::RemoveSprite() {
-    if (!sprite)
-        return;
-    sprite->removeFromParent();
-    sprite->release();
-    sprite = nullptr;
+    ReleaseActorSprite(sprite);
 }
 
 void CNotice::DumpFields(JsonWriter& w) const {
