@@ -35,6 +35,8 @@ struct CCustomer::Moves {
     static void StartDance(C& c);
     static void DanceOrWait(C& c);  // the 80% arrival dance
     static void WalkToDance(C& c, float dt);
+    // States 5 and 6 of the dancers that sway as they go: walk, then dance.
+    static void SwayingDance(C& c, float dt, const DanceStyle& style);
     static bool IsDanceStepping(const C& c, const DanceStyle& style);
 
     // Wind-up and dash of types 1, 17, 26 and 27 (CCustomerMovesShared.cpp).

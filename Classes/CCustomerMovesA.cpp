@@ -131,13 +131,7 @@ void CCustomer::MoveShusai(float dt) {
     case 0: moveState = 5; break;
     case 3: Moves::DepartToNext(*this, 3.0f, 50.0f, 80.0f); break;
     case 5:
-        Moves::WobbleRotation(*this, 2.0f, 16.0f);
-        Moves::WalkToDance(*this, dt);
-        break;
-    case 6:
-        Moves::WobbleRotation(*this, 2.0f, 16.0f);
-        Dance(dt, Moves::kDanceFacing);
-        break;
+    case 6: Moves::SwayingDance(*this, dt, Moves::kDanceFacing); break;
     case kLeavingState:
         Moves::WobbleRotation(*this, 5.0f, 30.0f);
         if (!Moves::BounceOff(*this, 220.0f, 300.0f))
@@ -366,13 +360,7 @@ void CCustomer::MoveOkame(float dt) {
         break;
     case 3: Moves::DepartToNext(*this, 3.0f, 50.0f, 80.0f); break;
     case 5:
-        Moves::WobbleRotation(*this, 2.0f, 16.0f);
-        Moves::WalkToDance(*this, dt);
-        break;
-    case 6:
-        Moves::WobbleRotation(*this, 2.0f, 16.0f);
-        Dance(dt, Moves::kDanceStill);
-        break;
+    case 6: Moves::SwayingDance(*this, dt, Moves::kDanceStill); break;
     case kLeavingState:
         if (Moves::HopThenRun(*this, dt))
             Moves::WobbleRotation(*this, 8.0f, 16.0f);

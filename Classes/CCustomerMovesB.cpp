@@ -370,13 +370,7 @@ void CCustomer::MoveTantei(float dt) {
     case 0: moveState = 5; break;
     case 3: Moves::DepartToNext(*this, 3.0f, 50.0f, 300.0f); break;
     case 5:
-        Moves::WobbleRotation(*this, 2.0f, 16.0f);
-        Moves::WalkToDance(*this, dt);
-        break;
-    case 6:
-        Moves::WobbleRotation(*this, 2.0f, 16.0f);
-        Dance(dt, Moves::kDanceFacing);
-        break;
+    case 6: Moves::SwayingDance(*this, dt, Moves::kDanceFacing); break;
     case kLeavingState: {
         bool recoiling = animTime < 0.2f;
         Moves::WobbleRotation(*this, 5.0f, 30.0f);

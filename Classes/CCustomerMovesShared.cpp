@@ -344,6 +344,14 @@ void CCustomer::Moves::WalkToDance(C& c, float dt) {
         DanceOrWait(c);
 }
 
+void CCustomer::Moves::SwayingDance(C& c, float dt, const DanceStyle& style) {
+    WobbleRotation(c, 2.0f, 16.0f);
+    if (c.moveState == 5)
+        WalkToDance(c, dt);
+    else
+        c.Dance(dt, style);
+}
+
 bool CCustomer::Moves::IsDanceStepping(const C& c, const DanceStyle& style) {
     return c.animTime <= style.duration && (c.leaveVector.x != 0.0f || c.leaveVector.y != 0.0f);
 }
