@@ -69,8 +69,9 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::NoteNextArrival() const {
     GameManager* gm = GameManager::GetInstance();
     if (!gm->GetPush() || !gm->GetCanCreateCustomer()) return;
-    int secondsLeft = gm->GetCreateTimeMax() - gm->GetCreateElapsedTime();
-    eng::log("AppDelegate: next arrival in %d s, no reminder scheduled", secondsLeft);
+    // 64 bits: a stored start time far off the clock must not overflow.
+    long long secondsLeft = static_cast<long long>(gm->GetCreateTimeMax()) - gm->GetCreateElapsedTime();
+    eng::log("AppDelegate: next arrival in %lld s, no reminder scheduled", secondsLeft);
 }
 
 void AppDelegate::applicationWillEnterForeground() {
