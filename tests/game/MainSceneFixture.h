@@ -86,7 +86,9 @@ protected:
     // The launch, as the runner does it, with the atlases decoded before the
     // first frame unless the test wants to see the loading itself.
     void Boot(bool waitForAtlases = true) {
-        eng::GLView* view = eng::GLView::create("main scene test", 640, 1136, true);
+        // A quarter-size frame: the game works in design units whatever the
+        // frame, and software GL draws it in a sixteenth of the time.
+        eng::GLView* view = eng::GLView::create("main scene test", 160, 284, true);
         ASSERT_NE(view, nullptr);
         eng::Director::getInstance()->setOpenGLView(view);
         app = new AppDelegate();
