@@ -14,10 +14,10 @@ namespace {
 // Every key a new game writes, with its value (the load's new-game branch
 // plus the full save that follows it).
 StoreMap NewGameStore(int now) {
-    auto i = [](int v) { return Stored{eng::KeyValueStore::Type::INT, double(v)}; };
-    auto b = [](bool v) { return Stored{eng::KeyValueStore::Type::BOOL, v ? 1.0 : 0.0}; };
-    auto f = [](float v) { return Stored{eng::KeyValueStore::Type::FLOAT, double(v)}; };
-    auto n = [](const char* family, int k) { return family + std::to_string(k); };
+    const auto i = &GameStateTest::I;
+    const auto b = &GameStateTest::B;
+    const auto f = &GameStateTest::F;
+    const auto n = &GameStateTest::N;
     StoreMap m;
     m["save"] = i(1);
     m["money"] = i(1500);
@@ -50,10 +50,10 @@ StoreMap NewGameStore(int now) {
 
 // A saved game with a distinct, valid value under every key the game reads.
 StoreMap SavedGameStore(int now) {
-    auto i = [](int v) { return Stored{eng::KeyValueStore::Type::INT, double(v)}; };
-    auto b = [](bool v) { return Stored{eng::KeyValueStore::Type::BOOL, v ? 1.0 : 0.0}; };
-    auto f = [](float v) { return Stored{eng::KeyValueStore::Type::FLOAT, double(v)}; };
-    auto n = [](const char* family, int k) { return family + std::to_string(k); };
+    const auto i = &GameStateTest::I;
+    const auto b = &GameStateTest::B;
+    const auto f = &GameStateTest::F;
+    const auto n = &GameStateTest::N;
     StoreMap m;
     m["save"] = i(1);
     m["money"] = i(12345);

@@ -81,10 +81,14 @@ protected:
         return false;
     }
 
+public:
+    // Stored values and key names, also for the tables outside the fixture.
     static Stored I(int v) { return {Type::INT, double(v)}; }
     static Stored B(bool v) { return {Type::BOOL, v ? 1.0 : 0.0}; }
     static Stored F(float v) { return {Type::FLOAT, double(v)}; }
     static std::string N(const char* family, int n) { return family + std::to_string(n); }
+
+protected:
 
     std::vector<std::string> logs;
 };
