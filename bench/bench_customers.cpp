@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CCustomer.h"
-#include "GameManager.h"
+#include "actors/CCustomer.h"
+#include "state/GameManager.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "AppStartup.h"
-#include "GameManager.h"
-#include "StateDump.h"
-#include "StoreSeed.h"
+#include "scene/AppDelegate.h"
+#include "platform/AppStartup.h"
+#include "state/GameManager.h"
+#include "debug/StateDump.h"
+#include "debug/StoreSeed.h"
 #include "eng/Application.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"

@@ -1,12 +1,12 @@
 // The dialog wrappers and the table of delegates waiting for an answer. The
 // host answers on a thread of its own, so the table is locked.
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 #include <map>
 #include <mutex>
 
-#include "DialogConfirmDelegate.h"
-#include "JniStaticCall.h"
+#include "platform/DialogConfirmDelegate.h"
+#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Clean-up of a delegate's pending dialogs.
-#include "DialogConfirmDelegate.h"
+#include "platform/DialogConfirmDelegate.h"
 
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 namespace tavin {
 

@@ -1,9 +1,9 @@
 // The host reward state and the four requests to the host activity.
-#include "HostBridge.h"
+#include "platform/HostBridge.h"
 
 #include <atomic>
 
-#include "JniStaticCall.h"
+#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Lookup and clean-up of one static host call.
-#include "JniStaticCall.h"
+#include "platform/JniStaticCall.h"
 
 JniStaticCall::JniStaticCall(const char* className, const char* method, const char* signature) {
     if (!eng::JniHelper::getStaticMethodInfo(info_, className, method, signature)) {

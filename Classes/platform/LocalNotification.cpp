@@ -1,7 +1,7 @@
 // The notification wrappers.
-#include "LocalNotification.h"
+#include "platform/LocalNotification.h"
 
-#include "JniStaticCall.h"
+#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
 
 namespace {

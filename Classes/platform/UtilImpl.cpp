@@ -1,8 +1,8 @@
 // The utility wrappers: one shared body per signature, so that every share
 // service is the same lookup, conversion, call and clean-up.
-#include "UtilImpl.h"
+#include "platform/UtilImpl.h"
 
-#include "JniStaticCall.h"
+#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
 
 namespace {

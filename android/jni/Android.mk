@@ -7,13 +7,11 @@ include $(CLEAR_VARS)
 LOCAL_MODULE := yomise_game
 GAME_ROOT := $(LOCAL_PATH)/../..
 
+GAME_DIRS := state scene actors ui util debug ad platform
 LOCAL_SRC_FILES := main.cpp \
-    $(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/*.cpp)) \
-    $(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/ad/*.cpp)) \
-    $(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/platform/*.cpp))
+    $(foreach d,$(GAME_DIRS),$(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/$(d)/*.cpp)))
 
-LOCAL_C_INCLUDES := $(GAME_ROOT)/Classes $(GAME_ROOT)/Classes/ad $(GAME_ROOT)/Classes/platform \
-    $(GAME_ROOT)/engine/include
+LOCAL_C_INCLUDES := $(GAME_ROOT)/Classes $(GAME_ROOT)/engine/include
 LOCAL_CPPFLAGS := -std=c++17 -Wall -Wextra
 LOCAL_STATIC_LIBRARIES := eng_static
 LOCAL_LDLIBS := -llog -landroid

@@ -4,8 +4,8 @@
 // desktop host calls it through TavinMainActivity.nativeInit().
 #include <jni.h>
 
-#include "AppDelegate.h"
-#include "AppStartup.h"
+#include "scene/AppDelegate.h"
+#include "platform/AppStartup.h"
 #include "eng/JniHelper.h"
 #include "eng/Log.h"
 

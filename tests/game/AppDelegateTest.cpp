@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppDelegate.h"
-#include "GameManager.h"
-#include "HostBridge.h"
+#include "scene/AppDelegate.h"
+#include "state/GameManager.h"
+#include "platform/HostBridge.h"
 #include "eng/KeyValueStore.h"
 
 namespace {

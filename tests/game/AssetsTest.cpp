@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalizeUtil.h"
+#include "util/LocalizeUtil.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"

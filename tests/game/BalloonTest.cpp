@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CBalloon.h"
+#include "actors/CBalloon.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
 #include "eng/Sprite.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "CCustomer.h"
-#include "CRandom.h"
+#include "actors/CCustomer.h"
+#include "state/CRandom.h"
 #include "GameStateFixture.h"
 
 class CustomerTest : public GameStateTest {

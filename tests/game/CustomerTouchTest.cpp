@@ -3,8 +3,8 @@
 // coins, the collection entry with its notice and the memory-piece drop.
 #include <climits>
 
-#include "CMoney.h"
-#include "COmoide.h"
+#include "actors/CMoney.h"
+#include "actors/COmoide.h"
 #include "CustomerTestFixture.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"

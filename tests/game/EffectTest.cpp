@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "CEffect.h"
+#include "actors/CEffect.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
 #include "eng/Sprite.h"

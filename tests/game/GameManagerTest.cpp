@@ -5,8 +5,8 @@
 #include <ctime>
 #include <limits>
 
-#include "CCustomer.h"
-#include "CMoney.h"
+#include "actors/CCustomer.h"
+#include "actors/CMoney.h"
 #include "GameStateFixture.h"
 
 namespace {

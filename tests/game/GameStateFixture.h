@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameManager.h"
+#include "state/GameManager.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Ref.h"

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "CRandom.h"
-#include "GameManager.h"
+#include "state/CRandom.h"
+#include "state/GameManager.h"
 #include "eng/Node.h"
 #include "eng/Ref.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LocalizeUtil.h"
-#include "TavinUtil.h"
+#include "util/LocalizeUtil.h"
+#include "util/TavinUtil.h"
 #include "eng/FileUtils.h"
 #include "eng/KeyValueStore.h"
 

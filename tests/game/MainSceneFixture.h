@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "CGameMain.h"
-#include "GameManager.h"
-#include "HostBridge.h"
+#include "scene/AppDelegate.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
+#include "platform/HostBridge.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "MainSceneFixture.h"
-#include "StateDump.h"
+#include "debug/StateDump.h"
 
 namespace {
 

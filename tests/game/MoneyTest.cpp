@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CMoney.h"
+#include "actors/CMoney.h"
 #include "GameStateFixture.h"
-#include "StateDump.h"
+#include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "CNotice.h"
+#include "actors/CNotice.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
 #include "eng/AudioEngine.h"

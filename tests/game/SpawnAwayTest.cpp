@@ -2,7 +2,7 @@
 // or ended while away, fever running or ended while away, and a stored
 // interval that cannot time arrivals.
 #include "CustomerTestFixture.h"
-#include "StateDump.h"
+#include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "CCustomer.h"
-#include "CMoney.h"
+#include "actors/CCustomer.h"
+#include "actors/CMoney.h"
 #include "GameStateFixture.h"
-#include "JsonWriter.h"
-#include "StateDump.h"
-#include "StoreSeed.h"
+#include "debug/JsonWriter.h"
+#include "debug/StateDump.h"
+#include "debug/StoreSeed.h"
 #include "eng/AudioEngine.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "LocalizeUtil.h"
-#include "TavinButton.h"
-#include "TavinUtil.h"
+#include "util/LocalizeUtil.h"
+#include "ui/TavinButton.h"
+#include "util/TavinUtil.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"

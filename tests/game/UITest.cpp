@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CNotice.h"
-#include "CUI.h"
+#include "actors/CNotice.h"
+#include "ui/CUI.h"
 #include "GameStateFixture.h"
-#include "LocalizeUtil.h"
+#include "util/LocalizeUtil.h"
 #include "eng/Label.h"
 #include "eng/Ref.h"
 #include "eng/Sprite.h"

@@ -2,9 +2,9 @@
 // the notices they raise.
 #include <cstring>
 
-#include "CNotice.h"
+#include "actors/CNotice.h"
 #include "GameStateFixture.h"
-#include "LocalizeUtil.h"
+#include "util/LocalizeUtil.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "Dialog.h"
-#include "DialogConfirmDelegate.h"
-#include "HostBridge.h"
-#include "JniStaticCall.h"
+#include "platform/Dialog.h"
+#include "platform/DialogConfirmDelegate.h"
+#include "platform/HostBridge.h"
+#include "platform/JniStaticCall.h"
 #include "JvmFixture.h"
-#include "LocalNotification.h"
-#include "UtilImpl.h"
+#include "platform/LocalNotification.h"
+#include "platform/UtilImpl.h"
 #include "eng/JniHelper.h"
 #include "eng/Log.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppStartup.h"
+#include "platform/AppStartup.h"
 #include "JvmFixture.h"
 
 namespace {

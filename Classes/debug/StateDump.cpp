@@ -1,0 +1,147 @@
+// DumpStateJson: the game state, the store and the audio record as JSON.
+// Actor entries are "slot" followed by the actor's own DumpFields, which
+// start with "type", "state", "x" and "y".
+#include "debug/StateDump.h"
+
+#include <fstream>
+
+#include "actors/CCustomer.h"
+#include "actors/CEffect.h"
+#include "actors/CFeverChara.h"
+#include "actors/CFireworksManager.h"
+#include "ui/CHelp.h"
+#include "actors/CMoney.h"
+#include "actors/CNotice.h"
+#include "ui/CUI.h"
+#include "actors/COmoide.h"
+#include "state/GameManager.h"
+#include "debug/JsonWriter.h"
+#include "eng/AudioEngine.h"
+#include "eng/KeyValueStore.h"
+#include "eng/Log.h"
+
+namespace {
+
+std::function<std::string()>& MainSceneDumper() {
+    static std::function<std::string()> dumper;
+    return dumper;
+}
+
+template <typename T, int N>
+void DumpTable(JsonWriter& w, const char* name, T* const (&table)[N]) {
+    w.Key(name).BeginArray();
+    for (int i = 0; i < N; ++i) {
+        if (!table[i])
+            continue;
+        w.BeginObject().Field("slot", i);
+        table[i]->DumpFields(w);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+template <typename T>
+void DumpSingle(JsonWriter& w, const char* name, const T* actor) {
+    w.Key(name);
+    if (!actor) {
+        w.Null();
+        return;
+    }
+    w.BeginObject();
+    actor->DumpFields(w);
+    w.EndObject();
+}
+
+void DumpStore(JsonWriter& w) {
+    w.Key("store").BeginObject();
+    for (const auto& entry : eng::KeyValueStore::getInstance()->entries()) {
+        const eng::KeyValueStore::Value& v = entry.second;
+        w.Key(entry.first);
+        if (v.type == eng::KeyValueStore::Type::BOOL) {
+            w.Value(v.number != 0.0);
+        } else if (v.type == eng::KeyValueStore::Type::FLOAT) {
+            w.Value(static_cast<float>(v.number));
+        } else {
+            w.Value(static_cast<long long>(v.number));
+        }
+    }
+    w.EndObject();
+}
+
+void DumpAudio(JsonWriter& w) {
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    w.Key("audio").BeginObject().Key("effects").BeginArray();
+    for (const auto& effect : audio->getEffectHistory()) w.Value(effect.name);
+    w.EndArray();
+    w.Key("music").BeginObject();
+    w.Field("name", audio->getCurrentMusic()).Field("loop", audio->isCurrentMusicLooping());
+    w.EndObject().EndObject();
+}
+
+}  // namespace
+
+void SetMainSceneDumper(std::function<std::string()> dumper) {
+    MainSceneDumper() = std::move(dumper);
+}
+
+std::string DumpStateJson() {
+    const GameManager& g = *GameManager::GetInstance();
+    JsonWriter w;
+    w.BeginObject();
+    w.Field("screenState", static_cast<int>(g.screenState));
+    w.Field("dayChangeReturnState", static_cast<int>(g.dayChangeReturnState));
+    w.Field("feverCharaTimer", g.feverCharaTimer).Field("isFirstCreateTimeMax", g.isFirstCreateTimeMax);
+    w.Field("rewardGranted", g.rewardGranted).Field("feverCharaLeave", g.feverCharaLeave);
+    w.Field("showRewardPrompt", g.showRewardPrompt);
+    w.Key("random").BeginObject().Field("next", g.random.PeekNext()).EndObject();
+    w.Field("keyValueStore", g.keyValueStore != nullptr);
+    w.Field("shopLevels", g.shopLevels).Field("eventLevels", g.eventLevels);
+    w.Field("startTime", g.startTime).Field("createStartTime", g.createStartTime);
+    w.Field("isGameMain", g.isGameMain).Field("isMoveScreen", g.isMoveScreen);
+    w.Field("isDayChange", g.isDayChange).Field("screenVectorY", g.screenVectorY);
+    w.Field("dayChangeTimer", g.dayChangeTimer);
+    const auto& dumper = MainSceneDumper();
+    w.Key("mainScene").Raw(dumper ? dumper() : std::string());
+    w.Field("isOpenMenu", g.isOpenMenu).Field("canCreateCustomer", g.canCreateCustomer);
+    w.Field("isEventAction", g.isEventAction).Field("isFeverTime", g.isFeverTime);
+    w.Field("feverStartTime", g.feverStartTime).Field("feverCount", g.feverCount);
+    w.Field("createCustomerCount", g.createCustomerCount).Field("createTimeMax", g.createTimeMax);
+    w.Field("createTiming", g.createTiming).Field("eventStartTime", g.eventStartTime);
+    w.Field("eventType", g.eventType).Field("money", g.money).Field("waitMoney", g.waitMoney);
+    w.Field("isLoadEnd", g.isLoadEnd).Field("isCountSe", g.isCountSe);
+    w.Field("countSeTimer", g.countSeTimer).Field("bgm", g.bgm).Field("se", g.se);
+    w.Field("push", g.push).Field("nowZukanPage", g.nowZukanPage);
+    DumpSingle(w, "help", g.help);
+    DumpTable(w, "upCustomers", g.upCustomers);
+    DumpTable(w, "downCustomers", g.downCustomers);
+    DumpTable(w, "moneys", g.moneys);
+    DumpTable(w, "omoides", g.omoides);
+    DumpSingle(w, "feverChara", g.feverChara);
+    DumpSingle(w, "ui", g.ui);
+    DumpTable(w, "notices", g.notices);
+    DumpTable(w, "moneyEffects", g.moneyEffects);
+    DumpTable(w, "omoideEffects", g.omoideEffects);
+    DumpTable(w, "starEffects", g.starEffects);
+    DumpTable(w, "fireworks", g.fireworks);
+    w.Field("fireworksTimer", g.fireworksTimer).Field("createSearchTypes", g.createSearchTypes);
+    w.Field("createSearchCount", g.createSearchCount).Field("createSearchWeight", g.createSearchWeight);
+    w.Field("createRarity", g.createRarity).Field("isCollection", g.isCollection);
+    w.Field("isEventRelease", g.isEventRelease).Field("friendPoint", g.friendPoint);
+    w.Field("customerTapNum", g.customerTapNum).Field("isReturnCreate", g.isReturnCreate);
+    w.Field("tapNum", g.tapNum).Field("isNewMark", g.isNewMark);
+    w.Field("isLetterNewMark1", g.isLetterNewMark1).Field("isLetterNewMark2", g.isLetterNewMark2);
+    DumpStore(w);
+    DumpAudio(w);
+    w.EndObject();
+    return w.Text();
+}
+
+bool WriteStateDump(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << DumpStateJson() << '\n';
+    out.close();
+    if (out)
+        return true;
+    eng::logTag("StateDump", "cannot write the state dump to \"%s\"", path.c_str());
+    return false;
+}

@@ -1,0 +1,228 @@
+// CGameMain: the touch listener and its three handlers, the Back key, the
+// reward-video prompt's buttons and the review prompt.
+//
+// The review prompt shows once per run, in the streets with the tutorial
+// done, no window open, no day change, no scroll and no reward prompt, once
+// "revueCount" (starts of the streets and returns from the background)
+// reaches kRevueThreshold. "Later" starts the count again; "review" and
+// "no thanks" end the prompt for good.
+#include <cstring>
+
+#include "scene/CGameMain.h"
+#include "ui/CHelp.h"
+#include "ui/CIconManager.h"
+#include "ui/CUI.h"
+#include "state/GameManager.h"
+#include "platform/HostBridge.h"
+#include "util/TavinUtil.h"
+#include "platform/UtilImpl.h"
+#include "eng/Application.h"
+#include "eng/AudioEngine.h"
+#include "eng/Director.h"
+#include "eng/EventDispatcher.h"
+#include "eng/KeyValueStore.h"
+#include "eng/Log.h"
+#include "eng/Sprite.h"
+
+namespace {
+
+const eng::Vec2 kCenter(320.0f, 568.0f);
+const int kRevueThreshold = 5;
+
+enum RevueButton { REVUE_BG = 0, REVUE_NOW = 1, REVUE_LATER = 2, REVUE_NEVER = 3 };
+
+void PlaySe(const char* name) {
+    eng::AudioEngine::getInstance()->playEffect(name, false, 1.0f, 0.0f, 1.0f);
+}
+
+// Integer halving toward zero, as the prompt's buttons have always been hit.
+eng::Rect ButtonRect(const eng::Sprite* button) {
+    int w = static_cast<int>(button->getContentSize().width);
+    int h = static_cast<int>(button->getContentSize().height);
+    eng::Vec2 p = button->getPosition();
+    return eng::Rect(p.x - float(w / 2), p.y - float(h / 2), float(w), float(h));
+}
+
+void RemoveSprite(eng::Sprite*& sprite) {
+    if (!sprite)
+        return;
+    sprite->removeFromParent();
+    sprite = nullptr;
+}
+
+// The link comes from the strings file: only a web address goes to the host.
+void OpenStoreLink() {
+    const char* url = tavin::Util::getPlatformCString("STORE_URL_IOS", "STORE_URL_ANDROID");
+    if (std::strncmp(url, "https://", 8) != 0 && std::strncmp(url, "http://", 7) != 0) {
+        eng::log("CGameMain: store link \"%s\" is not a web address; not opened", url);
+        return;
+    }
+    tavin::UtilImpl::execByUrl(url);
+}
+
+}  // namespace
+
+void CGameMain::InitTouch() {
+    touchListener = eng::EventListenerTouchOneByOne::create();
+    touchListener->retain();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](eng::Touch* t, void* e) { return onTouchBegan(t, e); };
+    touchListener->onTouchMoved = [this](eng::Touch* t, void* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](eng::Touch* t, void* e) { onTouchEnded(t, e); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, 1);
+}
+
+bool CGameMain::onTouchBegan(eng::Touch* touch, void*) {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm->GetIsGameMain())
+        return true;
+    eng::Vec2 p = convertToNodeSpace(touch->getLocation());
+    if (CHelp* help = gm->GetHelpPtr())
+        help->OnTouch(p);
+    if (!IsTutorialFinished())
+        return true;
+    gm->OnTouchBeganCustomer(p);
+    gm->OnTouchBeganFeverChara(p);
+    if (iconManager)
+        iconManager->OnTouchBegan(p);
+    return true;
+}
+
+void CGameMain::onTouchMoved(eng::Touch* touch, void*) {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm->GetIsGameMain())
+        return;
+    eng::Vec2 p = convertToNodeSpace(touch->getLocation());
+    if (CHelp* help = gm->GetHelpPtr())
+        help->OnTouchMoved(p);
+    if (!IsTutorialFinished())
+        return;
+    gm->OnTouchMovedCustomer(p);
+    gm->OnTouchMovedFeverChara(p);
+    if (iconManager)
+        iconManager->OnTouchMoved(p);
+}
+
+void CGameMain::onTouchEnded(eng::Touch* touch, void*) {
+    if (returnjili() == HOST_REWARD_QUIT) {
+        Quit();
+        return;
+    }
+    eng::Vec2 p = convertToNodeSpace(touch->getLocation());
+    if (rewardPrompt) {
+        TouchRewardPrompt(p);
+        return;
+    }
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm->GetIsGameMain()) {
+        TouchTitle();
+        return;
+    }
+    if (reviewNotice[REVUE_BG]) {
+        TouchRevueNotice(p);
+        return;
+    }
+    if (CHelp* help = gm->GetHelpPtr())
+        help->OnTouchEnded(p);
+    if (!IsTutorialFinished())
+        return;
+    gm->OnTouchEndedCustomer(p);
+    gm->OnTouchEndedFeverChara(p);
+    if (iconManager)
+        iconManager->OnTouchEnded(p);
+}
+
+void CGameMain::onKeyReleased(eng::KeyCode key, void*) {
+    if (key == eng::KeyCode::KEY_BACK)
+        doquit();
+}
+
+// The host has confirmed: save through the background handler, then end.
+void CGameMain::Quit() {
+    if (eng::Application* app = eng::Application::getInstance())
+        app->applicationDidEnterBackground();
+    eng::Director::getInstance()->end();
+}
+
+// Either answer sends the fever character away; only accepting plays the
+// video. A touch beside both buttons leaves the prompt up.
+void CGameMain::TouchRewardPrompt(const eng::Vec2& p) {
+    bool accept = ButtonRect(rewardAcceptButton).containsPoint(p);
+    if (!accept && !ButtonRect(rewardDeclineButton).containsPoint(p))
+        return;
+    if (accept)
+        showucjl();
+    GameManager* gm = GameManager::GetInstance();
+    gm->showRewardPrompt = false;
+    gm->feverCharaLeave = true;
+    RemoveRewardPrompt();
+}
+
+void CGameMain::RemoveRewardPrompt() {
+    RemoveSprite(rewardPrompt);
+    RemoveSprite(rewardAcceptButton);
+    RemoveSprite(rewardDeclineButton);
+}
+
+// The first tap after loading cuts the logo short; the next starts the game.
+void CGameMain::TouchTitle() {
+    if (!isObjInit)
+        return;
+    if (isLogo) {
+        logoTimer = 3.0f;
+        return;
+    }
+    if (isTitleTapped)
+        return;
+    isTitleTapped = true;
+    GameManager::GetInstance()->SetScreenState(GameManager::SCREEN_PLAY2);
+    iconManager = new CIconManager();
+    ui = new CUI();
+    RemoveSprite(titleLogo);
+    RemoveSprite(tapToStart);
+    PlaySe("SYS_001.mp3");
+}
+
+void CGameMain::UpdateRevueTrigger() {
+    GameManager* gm = GameManager::GetInstance();
+    if (isRevueOffered || rewardPrompt || gm->GetIsOpenMenu() || gm->GetIsDayChange() ||
+        gm->GetIsMoveScreen())
+        return;
+    if (eng::KeyValueStore::getInstance()->getIntegerForKey("revueCount") < kRevueThreshold)
+        return;
+    isRevueOffered = true;
+    CreateRevueNotice();
+}
+
+void CGameMain::CreateRevueNotice() {
+    if (eng::KeyValueStore::getInstance()->getBoolForKey("isRevue") || reviewNotice[REVUE_BG])
+        return;
+    reviewNotice[REVUE_BG] = AddSprite("review_BG.png", kCenter.x, kCenter.y, 900.0f);
+    reviewNotice[REVUE_NOW] = AddSprite("review_button01.png", 145.0f, 537.0f, 905.0f);
+    reviewNotice[REVUE_LATER] = AddSprite("review_button03.png", 145.0f, 435.0f, 905.0f);
+    reviewNotice[REVUE_NEVER] = AddSprite("review_button02.png", 145.0f, 333.0f, 905.0f);
+}
+
+// Wherever the touch ends, the prompt goes.
+void CGameMain::TouchRevueNotice(const eng::Vec2& p) {
+    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    if (GameManager::GetSpriteRect(reviewNotice[REVUE_NOW], 1.0f, 1.0f).containsPoint(p)) {
+        PlaySe("SYS_001.mp3");
+        store->setBoolForKey("isRevue", true);
+        store->flush();
+        OpenStoreLink();
+    } else if (GameManager::GetSpriteRect(reviewNotice[REVUE_LATER], 1.0f, 1.0f).containsPoint(p)) {
+        PlaySe("SYS_002.mp3");
+        store->setIntegerForKey("revueCount", 0);
+        store->flush();
+    } else if (GameManager::GetSpriteRect(reviewNotice[REVUE_NEVER], 1.0f, 1.0f).containsPoint(p)) {
+        PlaySe("SYS_002.mp3");
+        store->setBoolForKey("isRevue", true);
+        store->flush();
+    }
+    RemoveRevueNotice();
+}
+
+void CGameMain::RemoveRevueNotice() {
+    for (eng::Sprite*& sprite : reviewNotice) RemoveSprite(sprite);
+}

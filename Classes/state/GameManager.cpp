@@ -1,0 +1,310 @@
+// GameManager: creation, the plain accessors, the clock, money and the
+// geometry helpers.
+#include "state/GameManager.h"
+
+#include <sys/time.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "eng/KeyValueStore.h"
+#include "eng/Node.h"
+
+GameManager* GameManager::mySingleton = nullptr;
+
+namespace {
+
+std::function<int()> realTimeSource;  // null: the wall clock
+int realTimeOffset = 0;               // seconds added to the source
+
+// Stored times are outside input: a difference of two of them must not
+// overflow, so it is taken in 64 bits and saturated.
+int SaturateToInt(int64_t v) {
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+int WallClock() {
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    return SaturateToInt(static_cast<int64_t>(static_cast<double>(tv.tv_sec) + tv.tv_usec * 1e-6));
+}
+
+template <typename T, int N>
+bool InTable(int i, T (&)[N]) {
+    return i >= 0 && i < N;
+}
+
+}  // namespace
+
+GameManager* GameManager::GetInstance() {
+    if (!mySingleton)
+        mySingleton = new GameManager();
+    return mySingleton;
+}
+
+void GameManager::DestroyInstanceForTest() {
+    delete mySingleton;
+    mySingleton = nullptr;
+}
+
+GameManager::GameManager()
+    : screenState(SCREEN_OVERVIEW),
+      dayChangeReturnState(SCREEN_OVERVIEW),
+      feverCharaTimer(0.0f),
+      isFirstCreateTimeMax(true),
+      rewardGranted(false),
+      feverCharaLeave(false),
+      showRewardPrompt(false),
+      random(),
+      keyValueStore(eng::KeyValueStore::getInstance()),
+      shopLevels(),
+      eventLevels(),
+      startTime(0),
+      createStartTime(0),
+      isGameMain(false),
+      isMoveScreen(false),
+      isDayChange(false),
+      screenVectorY(0.0f),
+      dayChangeTimer(0.0f),
+      mainScene(nullptr),
+      isOpenMenu(false),
+      canCreateCustomer(false),
+      isEventAction(false),
+      isFeverTime(false),
+      feverStartTime(0),
+      feverCount(0),
+      createCustomerCount(0),
+      createTimeMax(0),
+      createTiming(0.0f),
+      eventStartTime(0),
+      eventType(0),
+      money(0),
+      waitMoney(0),
+      isLoadEnd(false),
+      isCountSe(false),
+      countSeTimer(0.0f),
+      bgm(false),
+      se(false),
+      push(false),
+      nowZukanPage(0),
+      help(nullptr),
+      upCustomers(),
+      downCustomers(),
+      moneys(),
+      omoides(),
+      feverChara(nullptr),
+      ui(nullptr),
+      notices(),
+      moneyEffects(),
+      omoideEffects(),
+      starEffects(),
+      fireworks(),
+      fireworksTimer(0.0f),
+      createSearchTypes(),
+      createSearchCount(0),
+      createSearchWeight(0),
+      createRarity(0),
+      isCollection(),
+      isEventRelease(),
+      friendPoint(),
+      customerTapNum(),
+      isReturnCreate(false),
+      tapNum(0),
+      isNewMark(),
+      isLetterNewMark1(),
+      isLetterNewMark2() {
+    SetScreenState(SCREEN_OVERVIEW);
+}
+
+GameManager::~GameManager() {
+    DeleteAllActors();
+}
+
+void GameManager::SetRealTimeSource(std::function<int()> source) {
+    realTimeSource = std::move(source);
+    realTimeOffset = 0;
+}
+
+void GameManager::AdvanceRealTime(int seconds) {
+    realTimeOffset = SaturateToInt(static_cast<int64_t>(realTimeOffset) + seconds);
+}
+
+int GameManager::GetRealTime() {
+    int base = realTimeSource ? realTimeSource() : WallClock();
+    return SaturateToInt(static_cast<int64_t>(base) + realTimeOffset);
+}
+
+int GameManager::GetTime() const {
+    return SaturateToInt(int64_t{GetRealTime()} - startTime);
+}
+int GameManager::GetSaveTime() const {
+    return keyValueStore->getIntegerForKey("saveTime");
+}
+int GameManager::GetEndSecond() const {
+    return SaturateToInt(int64_t{startTime} - GetSaveTime());
+}
+
+int GameManager::GetCreateElapsedTime() const {
+    return SaturateToInt(int64_t{GetRealTime()} - createStartTime);
+}
+
+int GameManager::GetEventElapsedTime() const {
+    return SaturateToInt(int64_t{GetRealTime()} - eventStartTime);
+}
+
+void GameManager::SetFeverStartTime() {
+    feverStartTime = GetRealTime();
+    feverCount = 0;
+}
+
+int GameManager::GetFeverTime() const {
+    return SaturateToInt(int64_t{GetRealTime()} - feverStartTime);
+}
+
+void GameManager::SetScreenState(SCREEN_STATE state) {
+    screenState = state;
+    isMoveScreen = true;
+}
+
+void GameManager::SetCreateTimeMax(int seconds) {
+    createTimeMax = seconds;
+    if (isFirstCreateTimeMax) {
+        feverCharaTimer = 285.0f;
+        isFirstCreateTimeMax = false;
+    }
+}
+
+int GameManager::GetCreateTiming() const {
+    // Truncation of an out-of-range float is undefined; saturate instead.
+    if (std::isnan(createTiming))
+        return 0;
+    if (createTiming >= 2147483648.0f)
+        return INT_MAX;
+    if (createTiming <= -2147483648.0f)
+        return INT_MIN;
+    return static_cast<int>(createTiming);
+}
+
+int GameManager::GetShopLv(int i) const {
+    return InTable(i, shopLevels) ? shopLevels[i] : 0;
+}
+int GameManager::GetEventLv(int i) const {
+    return InTable(i, eventLevels) ? eventLevels[i] : 0;
+}
+
+void GameManager::AddShopLv(int i) {
+    if (InTable(i, shopLevels))
+        ++shopLevels[i];
+}
+
+void GameManager::AddEventLv(int i) {
+    if (InTable(i, eventLevels))
+        ++eventLevels[i];
+}
+
+bool GameManager::GetIsEventRelease(int i) const {
+    return InTable(i, isEventRelease) && isEventRelease[i];
+}
+
+bool GameManager::GetIsCollection(int page, int slot) const {
+    if (page < 0 || page >= kZukanPages || slot < 0 || slot >= kZukanSlots)
+        return false;
+    return isCollection[page * kZukanSlots + slot];
+}
+
+float GameManager::GetNowFriendPoint(int type) const {
+    return InTable(type, friendPoint) ? friendPoint[type] : 0.0f;
+}
+
+int GameManager::GetIsCustomerTapNum(int type) const {
+    return InTable(type, customerTapNum) ? customerTapNum[type] : 0;
+}
+
+bool GameManager::GetSaveIsNewMark(int i) const {
+    return InTable(i, isNewMark) && isNewMark[i];
+}
+
+bool GameManager::GetSaveIsLetterNewMark1(int type) const {
+    return InTable(type, isLetterNewMark1) && isLetterNewMark1[type];
+}
+
+bool GameManager::GetSaveIsLetterNewMark2(int type) const {
+    return InTable(type, isLetterNewMark2) && isLetterNewMark2[type];
+}
+
+CCustomer* GameManager::GetCustomerPtr(bool upper, int i) const {
+    if (!InTable(i, upCustomers))
+        return nullptr;
+    return upper ? upCustomers[i] : downCustomers[i];
+}
+
+CMoney* GameManager::GetMoneyPtr(int i) const {
+    return InTable(i, moneys) ? moneys[i] : nullptr;
+}
+
+void GameManager::SetMoney(int i, CMoney* coin) {
+    if (InTable(i, moneys))
+        moneys[i] = coin;
+}
+
+COmoide* GameManager::GetOmoidePtr(int i) const {
+    return InTable(i, omoides) ? omoides[i] : nullptr;
+}
+
+CNotice* GameManager::GetNoticePtr(int type) const {
+    return InTable(type, notices) ? notices[type] : nullptr;
+}
+
+void GameManager::SetOmoide(int i, COmoide* piece) {
+    if (InTable(i, omoides))
+        omoides[i] = piece;
+}
+
+void GameManager::AddMoney(int amount) {
+    int64_t sum = int64_t{money} + amount;
+    money = SaturateToInt(sum > kMoneyMax ? kMoneyMax : sum);
+}
+
+void GameManager::AddWaitMoney(int amount) {
+    waitMoney = SaturateToInt(int64_t{waitMoney} + amount);
+}
+
+eng::Rect GameManager::GetSpriteRect(const eng::Node* sprite, float fx, float fy) {
+    if (!sprite)
+        return eng::Rect();
+    const eng::Size& size = sprite->getContentSize();
+    int w = static_cast<int>(size.width * fx);
+    int h = static_cast<int>(size.height * fy);
+    const eng::Vec2& p = sprite->getPosition();
+    return eng::Rect(p.x - static_cast<float>(w / 2), p.y - static_cast<float>(h / 2), static_cast<float>(w),
+                     static_cast<float>(h));
+}
+
+float GameManager::GetScaleZRate(float y, bool full, float offset) {
+    const float top = 886.0f;     // top of the free-move area
+    const float bottom = 250.0f;  // bottom of the free-move area
+    float r = ((top + offset) - (y - offset)) / (top - bottom);
+    return full ? r : 3.0f * r;
+}
+
+bool GameManager::ValidateTables() const {
+    std::set<const void*> seen;
+    auto unique = [&seen](const void* p) { return !p || seen.insert(p).second; };
+    bool ok = unique(help) && unique(feverChara);
+    for (const void* p : upCustomers) ok = unique(p) && ok;
+    for (const void* p : downCustomers) ok = unique(p) && ok;
+    for (const void* p : moneys) ok = unique(p) && ok;
+    for (const void* p : omoides) ok = unique(p) && ok;
+    for (const void* p : notices) ok = unique(p) && ok;
+    for (const void* p : moneyEffects) ok = unique(p) && ok;
+    for (const void* p : omoideEffects) ok = unique(p) && ok;
+    for (const void* p : starEffects) ok = unique(p) && ok;
+    for (const void* p : fireworks) ok = unique(p) && ok;
+    return ok;
+}

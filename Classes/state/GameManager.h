@@ -1,0 +1,317 @@
+// The game-state singleton: progress, timers, the fixed actor tables, the
+// collection catalogue, persistence, randomness and the geometry helpers.
+// Arrival rules, the day cycle and the actors' own behaviour live with the
+// actor classes and the later game-state sources.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "state/CRandom.h"
+#include "state/ZukanData.h"
+#include "eng/Types.h"
+
+namespace eng {
+class KeyValueStore;
+class Node;
+}  // namespace eng
+
+class CGameMain;
+class CHelp;
+class CCustomer;
+class CMoney;
+class COmoide;
+class CFeverChara;
+class CUI;
+class CNotice;
+class CEffect;
+class CFireworksManager;
+
+class GameManager {
+public:
+    enum SCREEN_STATE : int32_t { SCREEN_OVERVIEW = 0, SCREEN_PLAY1 = 1, SCREEN_PLAY2 = 2 };
+
+    static constexpr int kStreetSlots = 50;
+    static constexpr int kMoneySlots = 256;
+    static constexpr int kOmoideSlots = 36;
+    static constexpr int kNoticeSlots = 3;
+    static constexpr int kMoneyEffectSlots = 256;
+    static constexpr int kOmoideEffectSlots = 36;
+    static constexpr int kStarEffectSlots = 10;
+    static constexpr int kFireworksSlots = 256;
+    static constexpr int kShopCount = 5;
+    static constexpr int kEventCount = 5;
+    static constexpr int kWalkingTypes = 29;
+    static constexpr int kCustomerTypes = 30;
+    static constexpr int kZukanPages = 11;
+    static constexpr int kZukanSlots = 6;
+    static constexpr int kZukanEntries = kZukanPages * kZukanSlots;
+    static constexpr int kMoneyMax = 999999;
+    static constexpr float kFirstLetterPoints = 15.0f;
+    static constexpr float kSecondLetterPoints = 37.0f;
+
+    static GameManager* GetInstance();
+
+    // Test and runner seams.
+    static void DestroyInstanceForTest();  // the shipped game never destroys it
+    // nullptr restores the wall clock; either way the offset below is cleared.
+    static void SetRealTimeSource(std::function<int()> source);
+    // Added to whatever the source says; moves the game's clock on.
+    static void AdvanceRealTime(int seconds);
+    void SeedRandom(uint32_t seed) { random.Seed(seed); }
+    // Every live actor pointer sits in exactly one slot of one table.
+    bool ValidateTables() const;
+
+    // Screen and scroll.
+    SCREEN_STATE GetScreenState() const { return screenState; }
+    void SetScreenState(SCREEN_STATE state);
+    bool GetIsMoveScreen() const { return isMoveScreen; }
+    void EndIsMoveScreen() { isMoveScreen = false; }
+    float GetScreenVectorY() const { return screenVectorY; }
+    void SetScreenVectorY(float y) { screenVectorY = y; }
+    bool GetIsDayChange() const { return isDayChange; }
+    void SetIsDayChange(bool b) { isDayChange = b; }
+    bool GetIsGameMain() const { return isGameMain; }
+    void SetIsGameMain() { isGameMain = true; }
+    CGameMain* GetMainScene() const { return mainScene; }
+    void SetMainScene(CGameMain* scene) { mainScene = scene; }
+    bool GetIsOpenMenu() const { return isOpenMenu; }
+    void SetIsOpenMenu(bool b) { isOpenMenu = b; }
+
+    // Attraction, event and fever.
+    bool GetCanCreateCustomer() const { return canCreateCustomer; }
+    void SetCanCreateCustomer(bool b) { canCreateCustomer = b; }
+    bool GetIsEventAction() const { return isEventAction; }
+    void SetIsEventAction(bool b) { isEventAction = b; }
+    bool GetIsFeverTime() const { return isFeverTime; }
+    void SetIsFeverTime(bool b) { isFeverTime = b; }
+    int GetCreateCustomerCount() const { return createCustomerCount; }
+    void AddCreateCustomerCount(int n) { createCustomerCount += n; }
+    void ResetCreateCustomerCount() { createCustomerCount = 1; }
+    int GetCreateTimeMax() const { return createTimeMax; }
+    void SetCreateTimeMax(int seconds);
+    int GetCreateTiming() const;  // whole seconds, truncated toward zero
+    void SetCreateTiming(float seconds) { createTiming = seconds; }
+    int GetEventType() const { return eventType; }
+    void SetEventType(int type) { eventType = type; }
+
+    // Progress.
+    int GetShopLv(int i) const;
+    void AddShopLv(int i);
+    int GetEventLv(int i) const;
+    void AddEventLv(int i);
+    bool GetIsEventRelease(int i) const;
+    bool GetIsCollection(int page, int slot) const;
+    float GetNowFriendPoint(int type) const;
+    int GetIsCustomerTapNum(int type) const;
+    bool GetSaveIsNewMark(int i) const;
+    bool GetSaveIsLetterNewMark1(int type) const;
+    bool GetSaveIsLetterNewMark2(int type) const;
+    int GetNowZukanPage() const { return nowZukanPage; }
+    int GetMoney() const { return money; }
+    int GetWaitMoney() const { return waitMoney; }
+    bool GetIsLoadEnd() const { return isLoadEnd; }
+    bool GetIsCountSe() const { return isCountSe; }
+    void OnIsCountSe() { isCountSe = true; }
+    bool GetBgm() const { return bgm; }
+    void SetBgm(bool b) { bgm = b; }
+    bool GetSe() const { return se; }
+    void SetSe(bool b) { se = b; }
+    bool GetPush() const { return push; }
+    void SetPush(bool b) { push = b; }
+    bool GetIsReturnCreate() const { return isReturnCreate; }
+    void SetIsReturnCreate(bool b) { isReturnCreate = b; }
+
+    // Actor table access.
+    CHelp* GetHelpPtr() const { return help; }
+    CUI* GetUIData() const { return ui; }
+    void SetUIData(CUI* hud) { ui = hud; }
+    CCustomer* GetCustomerPtr(bool upper, int i) const;
+    CMoney* GetMoneyPtr(int i) const;
+    void SetMoney(int i, CMoney* coin);
+    COmoide* GetOmoidePtr(int i) const;
+    CNotice* GetNoticePtr(int type) const;
+    void SetOmoide(int i, COmoide* piece);
+
+    // Randomness and geometry.
+    int GetRandom(int low, int high) { return random.GetRandom(low, high); }
+    float GetRandom(float low, float high) { return random.GetRandom(low, high); }
+    // Touch rectangle centred on the sprite's position; anchor, scale and
+    // parent are not taken into account.
+    static eng::Rect GetSpriteRect(const eng::Node* sprite, float fx, float fy);
+    static float GetScaleZRate(float y, bool full, float offset);
+
+    // Time: whole Unix seconds.
+    static int GetRealTime();
+    void SetStartTime() { startTime = GetRealTime(); }
+    int GetTime() const;
+    int GetSaveTime() const;
+    int GetEndSecond() const;
+    void SetCreateStartTime() { createStartTime = GetRealTime(); }
+    int GetCreateStartTime() const { return createStartTime; }
+    int GetCreateElapsedTime() const;
+    void SetEventStartTime() { eventStartTime = GetRealTime(); }
+    int GetEventStartTime() const { return eventStartTime; }
+    int GetEventElapsedTime() const;
+    void SetFeverStartTime();
+    int GetFeverTime() const;
+
+    // Money.
+    void AddMoney(int amount);
+    void AddWaitMoney(int amount);
+
+    // Persistence.
+    void DataLoad();
+    void DataSave();
+    void SaveZukanPage(int delta);
+    void SaveIsGetCollection(int page, int slot);
+    void SaveSetIsNewMark(int i);
+    void SaveSetIsLetterNewMark(int type, bool first);
+    void SaveNowCustomerNum(bool upper, int delta);
+    int LoadNowCustomerNum(bool lower);
+    void SetCreateButton(int b);
+    int GetCreateButton() const;
+    void SaveEventIsRelease();
+
+    // Collection catalogue and letters.
+    static void InitZukanData();
+    ZukanData GetCollectionInfo(int page, int slot) const;
+    void SaveCustomerDedeat(int type);
+    int GetLetterCount();
+    bool GetZukanNewMark() const;
+
+    // Customers and actor pools.
+    void UpdateCustomer(float dt);
+    void CreateCustomer();
+    void CreateSearch();
+    void CreateEndTimeCustomer();
+    void DelCustomer();
+    void OnTouchBeganCustomer(const eng::Vec2& point);
+    void OnTouchMovedCustomer(const eng::Vec2& point);
+    void OnTouchEndedCustomer(const eng::Vec2& point);
+    void CreateFeverChara();
+    void UpdateFeverChara(float dt);
+    void DelFeverChara();
+    void OnTouchBeganFeverChara(const eng::Vec2& point);
+    void OnTouchMovedFeverChara(const eng::Vec2& point);
+    void OnTouchEndedFeverChara(const eng::Vec2& point);
+    // type is a CNotice::TYPE; a notice of a type is never stacked.
+    void NoticeCreate(int type);
+    void UpdateNotice(float dt);
+    void MoneyEffectCreate(const eng::Vec2& p);
+    void OmoideEffectCreate(const eng::Vec2& p, const char* image);
+    void StarEffectCreate(const eng::Vec2& p);
+    void UpdateMoneyEffect(float dt);
+    void UpdateOmoideEffect(float dt);
+    void UpdateStarEffect(float dt);
+    void DelMoney(int i);
+    void DelOmoide(int i);
+    void CreateHelp();
+    void DelHelp();
+    void OffIsCountSe(float dt);
+
+    // Day cycle and fireworks.
+    void SetDayChange();
+    void DayChangeUpdate(float dt);
+    void CreateFireworks(float dt);
+    void UpdateFireworks(float dt);
+
+private:
+    GameManager();
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    friend std::string DumpStateJson();
+
+    void ResetRunFields();
+    void DeleteAllActors();
+    void LoadSavedGame();
+    void LoadCustomers(bool upper);
+    void LoadTimers();
+    void LoadCollection();
+    void StartNewGame();
+    void SaveCustomers(bool upper);
+    void SaveProgressFamilies();
+    // Arrival clock and the arrivals of the time away (GameManagerActors.cpp).
+    void UpdateArrivalClock(float dt);
+    void UpdateFeverArrival();
+    void EndFeverTime();
+    void CreateArrivals(int64_t n);
+    int64_t EndTimeFeverExtra(int saved);
+    bool GetIsStreetsFull() const;
+    static const char* CollectionKey(int index);
+
+    static GameManager* mySingleton;
+    static ZukanData zukanData[kZukanPages][kZukanSlots];
+
+    SCREEN_STATE screenState;           // target scroll position of the streets
+    SCREEN_STATE dayChangeReturnState;  // screen state after a day change; 2 after loading
+    float feverCharaTimer;              // seconds of arrival time; the fever character comes at 300
+    bool isFirstCreateTimeMax;          // true until the first arrival period is set
+
+public:
+    bool rewardGranted;     // the host reported a watched reward video this frame
+    bool feverCharaLeave;   // the reward prompt was answered: the fever character leaves
+    bool showRewardPrompt;  // the fever character was tapped: show the reward prompt
+
+private:
+    CRandom random;                                 // the game's only random source
+    eng::KeyValueStore* keyValueStore;              // taken at construction
+    int shopLevels[kShopCount];                     // 0 = stall not built
+    int eventLevels[kEventCount];                   // 0..4
+    int startTime;                                  // Unix seconds when the main scene was set up
+    int createStartTime;                            // Unix seconds when the attraction was bought
+    bool isGameMain;                                // the player is in the streets
+    bool isMoveScreen;                              // a scroll to the screen state is in progress
+    bool isDayChange;                               // a day change is in progress
+    float screenVectorY;                            // scroll offset added to street coordinates
+    float dayChangeTimer;                           // seconds since the day change began
+    CGameMain* mainScene;                           // not owned
+    bool isOpenMenu;                                // a pop-up window is open
+    bool canCreateCustomer;                         // an attraction is running
+    bool isEventAction;                             // an event is running
+    bool isFeverTime;                               // fever time is running
+    int feverStartTime;                             // Unix seconds
+    int feverCount;                                 // customers created in this fever
+    int createCustomerCount;                        // next timed arrival; 1 at the start
+    int createTimeMax;                              // seconds the attraction lasts
+    float createTiming;                             // seconds between two arrivals
+    int eventStartTime;                             // Unix seconds
+    int eventType;                                  // 0..4
+    int money;                                      // 0..999999
+    int waitMoney;                                  // value of coins still in flight
+    bool isLoadEnd;                                 // saved progress loaded or a new game made
+    bool isCountSe;                                 // a coin-count sound played recently
+    float countSeTimer;                             // seconds since isCountSe was set
+    bool bgm;                                       // music option
+    bool se;                                        // sound-effect option
+    bool push;                                      // notification option
+    int nowZukanPage;                               // 0..10, last page shown in the book
+    CHelp* help;                                    // owned
+    CCustomer* upCustomers[kStreetSlots];           // owned; null = free slot
+    CCustomer* downCustomers[kStreetSlots];         // owned
+    CMoney* moneys[kMoneySlots];                    // owned
+    COmoide* omoides[kOmoideSlots];                 // owned
+    CFeverChara* feverChara;                        // owned
+    CUI* ui;                                        // not owned
+    CNotice* notices[kNoticeSlots];                 // owned, one per notice type
+    CEffect* moneyEffects[kMoneyEffectSlots];       // owned
+    CEffect* omoideEffects[kOmoideEffectSlots];     // owned
+    CEffect* starEffects[kStarEffectSlots];         // owned
+    CFireworksManager* fireworks[kFireworksSlots];  // owned
+    float fireworksTimer;                           // seconds since the last shell
+    int createSearchTypes[kWalkingTypes];           // arrival candidates
+    int createSearchCount;                          // valid entries of createSearchTypes
+    int createSearchWeight;                         // sum of the candidates' weights
+    int createRarity;                               // 0..2
+    bool isCollection[kZukanEntries];               // entry owned
+    bool isEventRelease[kEventCount];               // event unlocked for purchase
+    float friendPoint[kCustomerTypes];              // friend points per type
+    int customerTapNum[kCustomerTypes];             // taps counted toward memory items
+    bool isReturnCreate;                            // back from the background
+    int tapNum;                                     // taps since the last late-game day change
+    bool isNewMark[kZukanEntries];                  // entry detail has been opened
+    bool isLetterNewMark1[kCustomerTypes];          // first letter read
+    bool isLetterNewMark2[kCustomerTypes];          // second letter read
+};

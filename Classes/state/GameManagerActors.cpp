@@ -1,0 +1,431 @@
+// GameManager: customer arrival (the arrival clock, the type draw, the
+// arrivals of the time away) and the fixed actor tables: creation into the
+// first free slot, per-frame update, touch forwarding and deletion. The
+// day-cycle entry points at the end belong to the day cycle.
+#include "actors/CCustomer.h"
+#include "actors/CEffect.h"
+#include "actors/CFeverChara.h"
+#include "actors/CFireworksManager.h"
+#include "ui/CHelp.h"
+#include "actors/CMoney.h"
+#include "actors/CNotice.h"
+#include "actors/COmoide.h"
+#include "state/GameManager.h"
+
+#include <climits>
+#include <cmath>
+
+#include "eng/AudioEngine.h"
+#include "eng/Log.h"
+
+namespace {
+
+const char* const kTag = "GameManager";
+const int kEventSeconds = 1800;           // an event lasts half an hour
+const float kFeverCharaInterval = 300.0f;  // seconds of attraction time
+const float kFeverSeconds = 15.0f;
+const double kFeverRate = 0.01;           // fever arrivals come a hundred times faster
+
+int SaturatedInt(int64_t v) {
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+}
+
+// Whole-second difference over an interval, in single precision as the
+// arrival clock counts, truncated toward zero and kept in range.
+// Kept within int so that sums of a few of them cannot overflow.
+int64_t TruncatedQuotient(int64_t seconds, float interval) {
+    float q = static_cast<float>(seconds) / interval;
+    if (std::isnan(q))
+        return 0;
+    if (q >= 2147483647.0f)
+        return INT_MAX;
+    if (q <= -2147483648.0f)
+        return INT_MIN;
+    return static_cast<int64_t>(q);
+}
+
+// The first candidate whose running weight sum reaches the draw; -1 if none.
+int PickWeighted(const int* types, int count, int draw) {
+    int sum = 0;
+    for (int k = 0; k < count; ++k) {
+        sum += CCustomer::GetCustomerData(types[k]).weight;
+        if (sum >= draw)
+            return types[k];
+    }
+    return -1;
+}
+
+// Index of the first null slot, or -1 when the table is full.
+template <typename T, int N>
+int FirstFree(T* (&table)[N]) {
+    for (int i = 0; i < N; ++i) {
+        if (!table[i])
+            return i;
+    }
+    return -1;
+}
+
+template <typename T>
+void RemoveAndDelete(T*& actor) {
+    if (!actor)
+        return;
+    actor->RemoveSprite();
+    delete actor;
+    actor = nullptr;
+}
+
+// Update, then delete whatever reports it is finished (effects, notices, shells).
+template <typename T, int N>
+void UpdateTable(T* (&table)[N], float dt) {
+    for (T*& actor : table) {
+        if (!actor)
+            continue;
+        actor->Update(dt);
+        if (actor->GetIsCanDelete())
+            RemoveAndDelete(actor);
+    }
+}
+
+template <typename T, int N>
+void DeleteTable(T* (&table)[N]) {
+    for (T*& actor : table) RemoveAndDelete(actor);
+}
+
+// Coins and memory pieces drop their sprites in their destructors.
+template <typename T, int N>
+void DeleteTableNoSprite(T* (&table)[N]) {
+    for (T*& actor : table) {
+        delete actor;
+        actor = nullptr;
+    }
+}
+
+}  // namespace
+
+void GameManager::DeleteAllActors() {
+    delete help;
+    help = nullptr;
+    DeleteTable(upCustomers);
+    DeleteTable(downCustomers);
+    DeleteTableNoSprite(moneys);
+    DeleteTableNoSprite(omoides);
+    RemoveAndDelete(feverChara);
+    DeleteTable(notices);
+    DeleteTable(moneyEffects);
+    DeleteTable(omoideEffects);
+    DeleteTable(starEffects);
+    DeleteTable(fireworks);
+}
+
+void GameManager::UpdateCustomer(float dt) {
+    UpdateArrivalClock(dt);
+    for (CCustomer* c : downCustomers) {
+        if (c)
+            c->Update(dt);
+    }
+    for (CCustomer* c : upCustomers) {
+        if (c)
+            c->Update(dt);
+    }
+    DelCustomer();
+}
+
+void GameManager::UpdateArrivalClock(float dt) {
+    if (isEventAction && GetEventElapsedTime() > kEventSeconds)
+        SetIsEventAction(false);
+    if (!canCreateCustomer)
+        return;
+    feverCharaTimer += dt;
+    if (feverCharaTimer >= kFeverCharaInterval) {
+        CreateFeverChara();
+        feverCharaTimer = 0.0f;
+    }
+    // The stored count is outside input: the product is taken in 64 bits.
+    const int64_t due = int64_t{GetCreateTiming()} * GetCreateCustomerCount();
+    if (isFeverTime)
+        UpdateFeverArrival();
+    else if (due < GetCreateElapsedTime())
+        CreateCustomer();
+    if (due < GetCreateElapsedTime())
+        AddCreateCustomerCount(1);
+    if (GetCreateElapsedTime() > createTimeMax && !isEventAction) {
+        if (isFeverTime)
+            EndFeverTime();
+        SetCanCreateCustomer(false);
+        ResetCreateCustomerCount();
+    }
+}
+
+// One customer every hundredth of the interval, counted from the fever
+// start; this also runs in the frame in which the fever ends.
+void GameManager::UpdateFeverArrival() {
+    if (static_cast<float>(GetFeverTime()) > kFeverSeconds)
+        EndFeverTime();
+    // In double: in single precision ten hundredths of 10 s fall just short
+    // of 1 s and would let an eleventh customer into each second.
+    double due = static_cast<double>(GetCreateTiming()) * kFeverRate * feverCount;
+    if (GetFeverTime() > due) {
+        CreateCustomer();
+        feverCount += 1;
+    }
+}
+
+void GameManager::EndFeverTime() {
+    isFeverTime = false;
+    eng::AudioEngine::getInstance()->playBackgroundMusic("BGM_001.mp3", true);
+}
+
+void GameManager::CreateCustomer() {
+    createSearchCount = 0;
+    createSearchWeight = 0;
+    int r = GetRandom(0, 100);
+    createRarity = r <= 79 ? 0 : (r <= 97 ? 1 : 2);
+    CreateSearch();
+    if (createSearchCount == 0) {
+        createRarity = 0;
+        CreateSearch();
+    }
+    int b = GetRandom(0, createSearchWeight);
+    int type = PickWeighted(createSearchTypes, createSearchCount, b);
+    if (type < 0)
+        return;
+    bool upper = GetRandom(0, 100) > 49;
+    CCustomer* (&table)[kStreetSlots] = upper ? upCustomers : downCustomers;
+    int slot = FirstFree(table);
+    // A full street takes no one; the other street is not tried.
+    if (slot >= 0)
+        table[slot] = new CCustomer(upper, type, false);
+}
+
+void GameManager::CreateSearch() {
+    for (int type = 0; type < kWalkingTypes; ++type) {
+        const CCustomer::CustomerData& row = CCustomer::GetCustomerData(type);
+        if (GetShopLv(row.shop) < row.shopLv || row.rarity != createRarity)
+            continue;
+        createSearchTypes[createSearchCount++] = type;
+        createSearchWeight += row.weight;
+    }
+}
+
+void GameManager::CreateEndTimeCustomer() {
+    const int now = GetRealTime();
+    const int saved = GetSaveTime();
+    const int64_t elapsed = int64_t{now} - createStartTime;
+    if (!canCreateCustomer)
+        return;
+    // A stored interval below a second would divide by zero or flood the
+    // streets with arrivals from the whole time away.
+    if (!(createTiming >= 1.0f)) {
+        eng::logTag(kTag, "stored \"createTiming\" = %g cannot time arrivals; none for the time away",
+                    static_cast<double>(createTiming));
+        return;
+    }
+    int64_t extra = isFeverTime ? EndTimeFeverExtra(saved) : 0;
+    if (createTimeMax < elapsed) {
+        int64_t inAttraction = int64_t{createStartTime} + createTimeMax - saved;
+        CreateArrivals(TruncatedQuotient(inAttraction, createTiming) + extra);
+        ResetCreateCustomerCount();
+        canCreateCustomer = false;
+        // Fever ends with its attraction, as it does in the arrival clock;
+        // with the clock stopped nothing else would ever end it.
+        if (isFeverTime)
+            EndFeverTime();
+    } else {
+        CreateArrivals(TruncatedQuotient(int64_t{now} - saved, createTiming));
+    }
+}
+
+// The arrivals that fever time adds to the time away, beyond the normal ones.
+int64_t GameManager::EndTimeFeverExtra(int saved) {
+    const int now = GetRealTime();
+    const float feverTiming = static_cast<float>(createTiming * kFeverRate);
+    if (int64_t{now} - feverStartTime > static_cast<int64_t>(kFeverSeconds)) {
+        int64_t feverAway = int64_t{feverStartTime} + static_cast<int64_t>(kFeverSeconds) - saved;
+        int64_t extra = TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);
+        EndFeverTime();
+        SetCanCreateCustomer(false);
+        ResetCreateCustomerCount();
+        return extra;
+    }
+    int64_t away = int64_t{now} - saved;
+    int64_t n = TruncatedQuotient(away, createTiming);
+    feverCount = SaturatedInt(feverCount + n);
+    return TruncatedQuotient(away, feverTiming) - n;
+}
+
+// Once both streets are full the remaining arrivals would create nothing;
+// they only advance the arrival count, which is done in one step.
+void GameManager::CreateArrivals(int64_t n) {
+    int64_t k = 0;
+    for (; k < n && !GetIsStreetsFull(); ++k) {
+        CreateCustomer();
+        AddCreateCustomerCount(1);
+    }
+    if (k < n)
+        createCustomerCount = SaturatedInt(createCustomerCount + (n - k));
+}
+
+bool GameManager::GetIsStreetsFull() const {
+    for (int i = 0; i < kStreetSlots; ++i) {
+        if (!upCustomers[i] || !downCustomers[i])
+            return false;
+    }
+    return true;
+}
+
+void GameManager::DelCustomer() {
+    for (CCustomer*& c : downCustomers) {
+        if (c && c->CanDelete())
+            RemoveAndDelete(c);
+    }
+    for (CCustomer*& c : upCustomers) {
+        if (c && c->CanDelete())
+            RemoveAndDelete(c);
+    }
+}
+
+// Every customer under the finger reacts: there is no early stop.
+void GameManager::OnTouchBeganCustomer(const eng::Vec2& point) {
+    for (CCustomer* c : downCustomers) {
+        if (c)
+            c->OnTouchBegan(point);
+    }
+    for (CCustomer* c : upCustomers) {
+        if (c)
+            c->OnTouchBegan(point);
+    }
+}
+
+void GameManager::OnTouchMovedCustomer(const eng::Vec2& point) {
+    for (CCustomer* c : downCustomers) {
+        if (c)
+            c->OnTouchMoved(point);
+    }
+    for (CCustomer* c : upCustomers) {
+        if (c)
+            c->OnTouchMoved(point);
+    }
+}
+
+void GameManager::OnTouchEndedCustomer(const eng::Vec2& point) {
+    for (CCustomer* c : downCustomers) {
+        if (c)
+            c->OnTouchEnded(point);
+    }
+    for (CCustomer* c : upCustomers) {
+        if (c)
+            c->OnTouchEnded(point);
+    }
+}
+
+void GameManager::CreateFeverChara() {
+    if (!feverChara && !isFeverTime)
+        feverChara = new CFeverChara();
+}
+
+void GameManager::UpdateFeverChara(float dt) {
+    if (feverChara)
+        feverChara->Update(dt);
+    DelFeverChara();
+}
+
+void GameManager::DelFeverChara() {
+    if (feverChara && feverChara->CanDelete())
+        RemoveAndDelete(feverChara);
+}
+
+void GameManager::OnTouchBeganFeverChara(const eng::Vec2& point) {
+    if (feverChara)
+        feverChara->OnTouchBegan(point);
+}
+
+void GameManager::OnTouchMovedFeverChara(const eng::Vec2& point) {
+    if (feverChara)
+        feverChara->OnTouchMoved(point);
+}
+
+void GameManager::OnTouchEndedFeverChara(const eng::Vec2& point) {
+    if (feverChara)
+        feverChara->OnTouchEnded(point);
+}
+
+void GameManager::NoticeCreate(int type) {
+    if (type < 0 || type >= kNoticeSlots || notices[type])
+        return;
+    notices[type] = new CNotice(static_cast<CNotice::TYPE>(type));
+}
+
+void GameManager::UpdateNotice(float dt) {
+    UpdateTable(notices, dt);
+}
+
+void GameManager::MoneyEffectCreate(const eng::Vec2& p) {
+    int i = FirstFree(moneyEffects);
+    if (i >= 0)
+        moneyEffects[i] = new CEffect(CEffect::TYPE_MONEY, p, 221.0f, "0");
+}
+
+void GameManager::OmoideEffectCreate(const eng::Vec2& p, const char* image) {
+    int i = FirstFree(omoideEffects);
+    if (i >= 0)
+        omoideEffects[i] = new CEffect(CEffect::TYPE_OMOIDE, p, 221.0f, image);
+}
+
+void GameManager::StarEffectCreate(const eng::Vec2& p) {
+    int i = FirstFree(starEffects);
+    if (i >= 0)
+        starEffects[i] = new CEffect(CEffect::TYPE_STAR, p, 285.0f, "0");
+}
+
+void GameManager::UpdateMoneyEffect(float dt) {
+    UpdateTable(moneyEffects, dt);
+}
+void GameManager::UpdateOmoideEffect(float dt) {
+    UpdateTable(omoideEffects, dt);
+}
+void GameManager::UpdateStarEffect(float dt) {
+    UpdateTable(starEffects, dt);
+}
+
+void GameManager::DelMoney(int i) {
+    if (i < 0 || i >= kMoneySlots)
+        return;
+    delete moneys[i];
+    moneys[i] = nullptr;
+}
+
+void GameManager::DelOmoide(int i) {
+    if (i < 0 || i >= kOmoideSlots)
+        return;
+    delete omoides[i];
+    omoides[i] = nullptr;
+}
+
+void GameManager::CreateHelp() {
+    // A second guide would leak the first one.
+    if (!help)
+        help = new CHelp();
+}
+
+void GameManager::DelHelp() {
+    delete help;
+    help = nullptr;
+}
+
+void GameManager::OffIsCountSe(float dt) {
+    if (!isCountSe)
+        return;
+    countSeTimer += dt;
+    if (countSeTimer > 0.1f) {
+        isCountSe = false;
+        countSeTimer = 0.0f;
+    }
+}
+
+void GameManager::SetDayChange() {}
+void GameManager::DayChangeUpdate(float) {}
+void GameManager::CreateFireworks(float) {}
+
+void GameManager::UpdateFireworks(float dt) {
+    UpdateTable(fireworks, dt);
+}
