@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "actors/CCustomer.h"
-#include "state/GameManager.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
@@ -24,6 +23,7 @@
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
+#include "state/GameManager.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -55,7 +55,8 @@ void loadAtlases() {
         return;
     eng::FileUtils::getInstance()->setResourceRoots({res});
     for (int n = 1; n <= 3; ++n)
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textureList" + std::to_string(n) + ".plist");
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textureList" + std::to_string(n) +
+                                                                      ".plist");
 }
 
 // A saved game with both streets full, loaded; the arrival clock is off so
@@ -91,7 +92,8 @@ eng::Scene* attachSprites() {
 int countCustomers() {
     int n = 0;
     for (bool upper : {false, true}) {
-        for (int i = 0; i < GameManager::kStreetSlots; ++i) n += GameManager::GetInstance()->GetCustomerPtr(upper, i) != nullptr;
+        for (int i = 0; i < GameManager::kStreetSlots; ++i)
+            n += GameManager::GetInstance()->GetCustomerPtr(upper, i) != nullptr;
     }
     return n;
 }

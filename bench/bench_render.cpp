@@ -31,12 +31,14 @@ namespace {
 
 const int kFrameW = 640, kFrameH = 1136;
 const int kWarmUp = 5;
-const int kFrames = 60;          // measured frames per path and size
-const int kCpuFrames = 200;      // frames of the CPU-only measurement
+const int kFrames = 60;      // measured frames per path and size
+const int kCpuFrames = 200;  // frames of the CPU-only measurement
 const int kAtlasSize = 256;
-const int kCell = 64;            // atlas cells of 64 x 64: three sprite pictures and one layer picture
+const int kCell = 64;  // atlas cells of 64 x 64: three sprite pictures and one layer picture
 
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -159,7 +161,8 @@ double directFrame(Scene& sc, SDL_Renderer* sdl, SDL_Texture* atlas, const std::
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl, atlas, sc.alpha.data(), int(sc.alpha.size()), idx.data(), int(sc.alpha.size() / 4 * 6));
+    SDL_RenderGeometry(sdl, atlas, sc.alpha.data(), int(sc.alpha.size()), idx.data(),
+                       int(sc.alpha.size() / 4 * 6));
     SDL_SetTextureBlendMode(atlas, additive);
     SDL_RenderGeometry(sdl, atlas, sc.additive.data(), int(sc.additive.size()), idx.data(),
                        int(sc.additive.size() / 4 * 6));
@@ -199,9 +202,9 @@ void measure(int n, Texture2D* atlas, Renderer* r, SDL_Renderer* sdl) {
     Scene sc = buildScene(atlas, n);
     buildDirectQuads(sc);
     std::vector<int> idx = quadIndices(std::max(sc.alpha.size(), sc.additive.size()) / 4);
-    SDL_BlendMode additive = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
-                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                        SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode additive =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     std::vector<double> sceneMs, directMs, inFrameNs;
     for (int f = 0; f < kWarmUp + kFrames; ++f) {
         double cpu = 0;

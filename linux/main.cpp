@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "scene/AppDelegate.h"
-#include "platform/AppStartup.h"
-#include "state/GameManager.h"
 #include "debug/StateDump.h"
 #include "debug/StoreSeed.h"
 #include "eng/Application.h"
@@ -22,6 +19,9 @@
 #include "eng/JniHelper.h"
 #include "eng/Log.h"
 #include "eng/Runner.h"
+#include "platform/AppStartup.h"
+#include "scene/AppDelegate.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ const bool kCanHostJvm = true;
 
 std::string GameLibraryPath() {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&yomise_app_init), &info) == 0 || info.dli_fname == nullptr) return "";
+    if (dladdr(reinterpret_cast<void*>(&yomise_app_init), &info) == 0 || info.dli_fname == nullptr)
+        return "";
     return info.dli_fname;
 }
 
@@ -51,7 +52,8 @@ JavaVM* StartJvm() {
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+        return nullptr;
     return vm;
 }
 
@@ -62,7 +64,8 @@ bool StartHost(JNIEnv* env, const std::string& library, const std::string& dataD
         cls ? env->GetStaticMethodID(cls, "start", "(Ljava/lang/String;Ljava/lang/String;)V") : nullptr;
     if (start == nullptr) {
         eng::JniHelper::clearException(env);
-        if (cls) env->DeleteLocalRef(cls);
+        if (cls)
+            env->DeleteLocalRef(cls);
         reason = "the desktop host classes are missing";
         return false;
     }
@@ -73,7 +76,8 @@ bool StartHost(JNIEnv* env, const std::string& library, const std::string& dataD
     env->DeleteLocalRef(jlib);
     env->DeleteLocalRef(jdata);
     env->DeleteLocalRef(cls);
-    if (failed) reason = "the desktop host could not load " + library;
+    if (failed)
+        reason = "the desktop host could not load " + library;
     return !failed;
 }
 
@@ -100,8 +104,10 @@ bool StartWithHost(const std::string& dataDir, std::string& reason) {
 void StartGame(const eng::RunnerOptions& options) {
     std::string reason = "--host none";
     bool wantHost = options.extra.count("host") == 0 || options.extra.at("host") != "none";
-    std::string dataDir = options.dataDir.empty() ? eng::FileUtils::getInstance()->getWritablePath() : options.dataDir;
-    if (wantHost && StartWithHost(dataDir, reason)) return;
+    std::string dataDir =
+        options.dataDir.empty() ? eng::FileUtils::getInstance()->getWritablePath() : options.dataDir;
+    if (wantHost && StartWithHost(dataDir, reason))
+        return;
     eng::log("no Java host (%s): the game runs without one", reason.c_str());
     yomise_app_init(nullptr, nullptr);
 }
@@ -115,10 +121,12 @@ std::string Extra(const eng::RunnerOptions& options, const char* name) {
 // must land after that and before the game reads anything, so it is applied
 // by the delegate's launch hook.
 void InstallStoreSeed(const std::string& path, bool& failed) {
-    if (path.empty()) return;
+    if (path.empty())
+        return;
     AppDelegate::SetLaunchHook([path, &failed]() {
         std::string error;
-        if (ApplyStoreSeed(path, error)) return true;
+        if (ApplyStoreSeed(path, error))
+            return true;
         std::fprintf(stderr, "store-seed: %s\n", error.c_str());
         failed = true;
         return false;
@@ -130,7 +138,8 @@ bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
         error = "dump needs one path";
         return false;
     }
-    if (WriteStateDump(args[0])) return true;
+    if (WriteStateDump(args[0]))
+        return true;
     error = "cannot write " + args[0];
     return false;
 }
@@ -140,11 +149,11 @@ bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
 // `clock +S` adds. So timed play (arrivals, fever, events) happens at the
 // pace of the frames and a scripted run gives the same result every time.
 void InstallFrameClock(const eng::RunnerOptions& options) {
-    if (options.frames < 0 && options.scriptPath.empty()) return;
+    if (options.frames < 0 && options.scriptPath.empty())
+        return;
     const int start = GameManager::GetRealTime();
-    GameManager::SetRealTimeSource([start]() {
-        return start + static_cast<int>(eng::Director::getInstance()->getTotalFrames() / 60);
-    });
+    GameManager::SetRealTimeSource(
+        [start]() { return start + static_cast<int>(eng::Director::getInstance()->getTotalFrames() / 60); });
 }
 
 void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
@@ -152,8 +161,10 @@ void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
     runner.addCommand("dump", DumpCommand);
     std::string dumpPath = Extra(runner.options(), "dump-state");
     runner.setShutdownHook([dumpPath, &seedFailed]() {
-        if (dumpPath.empty() || seedFailed) return;
-        if (!WriteStateDump(dumpPath)) eng::log("dump-state: cannot write %s", dumpPath.c_str());
+        if (dumpPath.empty() || seedFailed)
+            return;
+        if (!WriteStateDump(dumpPath))
+            eng::log("dump-state: cannot write %s", dumpPath.c_str());
     });
 }
 
@@ -166,7 +177,8 @@ int main(int argc, char** argv) {
     runner.addOption("store-seed");
     runner.addOption("dump-state");
     runner.addOption("host");
-    if (!runner.parse(argc, argv)) return 2;
+    if (!runner.parse(argc, argv))
+        return 2;
     InstallFrameClock(runner.options());
     bool seedFailed = false;
     InstallStoreSeed(Extra(runner.options(), "store-seed"), seedFailed);

@@ -6,6 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$root/tools/setup.sh"
+"$root/tools/format-check.sh"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 "$root/tools/build.sh" build

@@ -5,20 +5,19 @@
 #include <cmath>
 
 #include "actors/ActorSprite.h"
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
 #include "debug/JsonWriter.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
 
 namespace {
 
 // Three pictures per event, event e at 3e .. 3e + 2.
 const char* const balloonSprite[] = {
-    "effect_event01_01.png", "effect_event01_02.png", "effect_event01_03.png",
-    "effect_event02_01.png", "effect_event02_02.png", "effect_event02_03.png",
-    "effect_event03_01.png", "effect_event03_02.png", "effect_event03_03.png",
-    "effect_event04_01.png", "effect_event04_02.png", "effect_event04_03.png",
+    "effect_event01_01.png", "effect_event01_02.png", "effect_event01_03.png", "effect_event02_01.png",
+    "effect_event02_02.png", "effect_event02_03.png", "effect_event03_01.png", "effect_event03_02.png",
+    "effect_event03_03.png", "effect_event04_01.png", "effect_event04_02.png", "effect_event04_03.png",
     "effect_event05_01.png", "effect_event05_02.png", "effect_event05_03.png",
 };
 const int kPicturesPerEvent = 3;
@@ -46,7 +45,12 @@ const char* PictureOf(int draw, int eventType) {
 }  // namespace
 
 CBalloon::CBalloon()
-    : state(STATE_FADE_IN), sprite(nullptr), isCanDelete(false), isUpperScreen(false), isPulse(false), time(0.0f) {
+    : state(STATE_FADE_IN),
+      sprite(nullptr),
+      isCanDelete(false),
+      isUpperScreen(false),
+      isPulse(false),
+      time(0.0f) {
     GameManager* g = GameManager::GetInstance();
     sprite = eng::Sprite::create(PictureOf(g->GetRandom(0, 2), g->GetEventType()));
     sprite->retain();

@@ -33,12 +33,12 @@ private:
     bool IsOffItsScreen() const;
     void Float();
 
-    int state;                  // STATE: fading in, shown, fading out
-    eng::Sprite* sprite;        // the balloon picture, retained until RemoveSprite
-    bool isCanDelete;           // faded out
-    bool isUpperScreen;         // made for screen state 1 (true) or 2 (false)
-    bool isPulse;               // pulses in scale (true) or sways sideways (false)
-    float time;                 // seconds since creation
-    eng::Vec2 position;         // street position, before the scroll
-    eng::Vec2 startPosition;    // the place chosen at creation
+    int state;                // STATE: fading in, shown, fading out
+    eng::Sprite* sprite;      // the balloon picture, retained until RemoveSprite
+    bool isCanDelete;         // faded out
+    bool isUpperScreen;       // made for screen state 1 (true) or 2 (false)
+    bool isPulse;             // pulses in scale (true) or sways sideways (false)
+    float time;               // seconds since creation
+    eng::Vec2 position;       // street position, before the scroll
+    eng::Vec2 startPosition;  // the place chosen at creation
 };

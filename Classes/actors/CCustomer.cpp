@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "actors/ActorSprite.h"
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
 #include "debug/JsonWriter.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -126,16 +126,16 @@ void CCustomer::Update(float dt) {
 void CCustomer::RunPattern(float dt) {
     using Pattern = void (CCustomer::*)(float);
     static constexpr Pattern patterns[kWalkingTypes] = {
-        &CCustomer::MoveHanatare,  &CCustomer::MoveTaisho,    &CCustomer::MoveDebuthin,
-        &CCustomer::MoveShusai,    &CCustomer::MoveMushi,     &CCustomer::MoveHuehuki,
-        &CCustomer::MoveDeko,      &CCustomer::MoveOkame,     &CCustomer::MoveReman,
-        &CCustomer::MoveKumityo,   &CCustomer::MoveShatyo,    &CCustomer::MoveWarashi,
-        &CCustomer::MoveBonOdori,  &CCustomer::MoveKouen,     &CCustomer::MoveTantei,
-        &CCustomer::MoveMiko,      &CCustomer::MoveKannushi,  &CCustomer::MoveKatyan,
-        &CCustomer::MoveMama,      &CCustomer::MoveMonoshiri, &CCustomer::MoveNamahage,
-        &CCustomer::MoveSukejii,   &CCustomer::MoveBatyan,    &CCustomer::MoveMaiko,
-        &CCustomer::MoveSakaya,    &CCustomer::MoveTouryo,    &CCustomer::MoveYanki,
-        &CCustomer::MoveZyunsa,    &CCustomer::MoveKomainu,
+        &CCustomer::MoveHanatare, &CCustomer::MoveTaisho,    &CCustomer::MoveDebuthin,
+        &CCustomer::MoveShusai,   &CCustomer::MoveMushi,     &CCustomer::MoveHuehuki,
+        &CCustomer::MoveDeko,     &CCustomer::MoveOkame,     &CCustomer::MoveReman,
+        &CCustomer::MoveKumityo,  &CCustomer::MoveShatyo,    &CCustomer::MoveWarashi,
+        &CCustomer::MoveBonOdori, &CCustomer::MoveKouen,     &CCustomer::MoveTantei,
+        &CCustomer::MoveMiko,     &CCustomer::MoveKannushi,  &CCustomer::MoveKatyan,
+        &CCustomer::MoveMama,     &CCustomer::MoveMonoshiri, &CCustomer::MoveNamahage,
+        &CCustomer::MoveSukejii,  &CCustomer::MoveBatyan,    &CCustomer::MoveMaiko,
+        &CCustomer::MoveSakaya,   &CCustomer::MoveTouryo,    &CCustomer::MoveYanki,
+        &CCustomer::MoveZyunsa,   &CCustomer::MoveKomainu,
     };
     std::invoke(patterns[customerType], this, dt);
 }

@@ -25,8 +25,8 @@ public:
     static constexpr int kTableRows = 30;
     static constexpr int kWalkingTypes = 29;
     static constexpr int kLeavingState = 8;
-    static constexpr int kSearchSlots = 36;       // memory pieces a search can list
-    static constexpr float kUpperShift = 1136.0f; // upper street = lower street + this
+    static constexpr int kSearchSlots = 36;        // memory pieces a search can list
+    static constexpr float kUpperShift = 1136.0f;  // upper street = lower street + this
 
     // Free-move area of the lower street; the upper street adds kUpperShift.
     static const eng::Vec2 freeMoveMin;  // (25, 250)
@@ -78,15 +78,15 @@ public:
 private:
     // Ranges of a free type's course change and edge handling.
     struct FreeRanges {
-        int speedMin, speedMax;        // int speedMin..speedMax
-        float changeMin, changeMax;    // real changeMin-changeMax seconds
+        int speedMin, speedMax;      // int speedMin..speedMax
+        float changeMin, changeMax;  // real changeMin-changeMax seconds
     };
     // One arrival dance: Dance(duration, small, large, facing).
     struct DanceStyle {
-        float duration;                // seconds
-        float small, large;            // step components
-        bool withFacing;               // the step turns the customer
-        bool resetRotation;            // a pause frame sets rotation 0
+        float duration;                      // seconds
+        float small, large;                  // step components
+        bool withFacing;                     // the step turns the customer
+        bool resetRotation;                  // a pause frame sets rotation 0
         float pauseSpeedMin, pauseSpeedMax;  // real pause speed range
     };
 
@@ -112,7 +112,7 @@ private:
     void SetOutInit();
     void SetOutBefore();  // per-type values set before the run
     void SetOutRun();
-    void SetOutAfter();   // per-type values that depend on the run
+    void SetOutAfter();  // per-type values that depend on the run
     void SetOutHop(float vx, float vy);
     void CreateOmoide();
     void CreateSearch();
@@ -160,42 +160,42 @@ private:
     bool Arrive(float radius) const;
     bool Depart(float chance);  // a draw of real 0-100 below chance
     void Gravity(float perFrame);
-    bool Bounce(float stop);    // true when the hop ends
+    bool Bounce(float stop);  // true when the hop ends
     void Run(float growthPerFrame, float dt);
     void RecoilRun(float growthPerFrame, float dt);
     void VelocityStep(float dt);
     void Dance(float dt, const DanceStyle& style);
     float Wobble(float amplitude, float frequency) const;  // 0.5 - A sin(F t)
-    void UpdateFadeOpacity(float dt);     // types 11, 20, 28
-    void UpdateFlickerOpacity(float dt);  // type 21
+    void UpdateFadeOpacity(float dt);                      // types 11, 20, 28
+    void UpdateFlickerOpacity(float dt);                   // type 21
     void FreeEdgeHandling(const FreeRanges& ranges);
     void FreeCourseChange(const FreeRanges& ranges);
 
-    int moveState = 0;             // 8 = leaving
-    int subState = 0;              // fade-in, visible, fade-out of the free types
-    eng::Sprite* sprite = nullptr; // owned; a child of the main scene
-    float speed = 0.0f;            // units per second
-    eng::Vec2 velocity;            // units per second
-    eng::Vec2 jumpVelocity;        // hop remembered for bounces
-    eng::Vec2 leaveVector;         // direction of the exit run
-    eng::Vec2 freeTarget;          // free mover's target; some types keep a ground height in y
-    float animTime = 0.0f;         // seconds; patterns reset it
-    float lifeTime = 0.0f;         // seconds since creation
-    bool flagA = false;            // per-type flags, each true with 51/101 at creation
+    int moveState = 0;              // 8 = leaving
+    int subState = 0;               // fade-in, visible, fade-out of the free types
+    eng::Sprite* sprite = nullptr;  // owned; a child of the main scene
+    float speed = 0.0f;             // units per second
+    eng::Vec2 velocity;             // units per second
+    eng::Vec2 jumpVelocity;         // hop remembered for bounces
+    eng::Vec2 leaveVector;          // direction of the exit run
+    eng::Vec2 freeTarget;           // free mover's target; some types keep a ground height in y
+    float animTime = 0.0f;          // seconds; patterns reset it
+    float lifeTime = 0.0f;          // seconds since creation
+    bool flagA = false;             // per-type flags, each true with 51/101 at creation
     bool flagB = false;
     bool flagC = false;
     bool flagD = false;
-    int actionRoll = 0;            // int 0..100 picking an arrival variant
-    float changeTime = 0.0f;       // seconds before a free mover changes course
-    bool isCanDelete = false;      // left the screen or faded out
-    bool isUp;                     // upper street
-    int customerType;              // 0..28
-    eng::Vec2 position;            // street coordinates
-    int pointIndex = 0;            // waypoint headed for or standing at
-    eng::Vec2 goalPosition;        // waypoint plus jitter, or the ground height of a hop
+    int actionRoll = 0;                 // int 0..100 picking an arrival variant
+    float changeTime = 0.0f;            // seconds before a free mover changes course
+    bool isCanDelete = false;           // left the screen or faded out
+    bool isUp;                          // upper street
+    int customerType;                   // 0..28
+    eng::Vec2 position;                 // street coordinates
+    int pointIndex = 0;                 // waypoint headed for or standing at
+    eng::Vec2 goalPosition;             // waypoint plus jitter, or the ground height of a hop
     int searchList[kSearchSlots] = {};  // memory-piece candidates of the last search
-    int searchCount = 0;           // valid entries of searchList
-    int searchWeight = 0;          // sum of their weights
-    int searchRarity = 0;          // 0..2, the rarity the search filters on
-    float opacity = 0.0f;          // 0..255, the free types' fade kept as a real (a frame's step is below 1)
+    int searchCount = 0;                // valid entries of searchList
+    int searchWeight = 0;               // sum of their weights
+    int searchRarity = 0;               // 0..2, the rarity the search filters on
+    float opacity = 0.0f;  // 0..255, the free types' fade kept as a real (a frame's step is below 1)
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "actors/CCustomer.h"
-#include "state/GameManager.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct Range {
 // An exit run: speed and the smallest sideways part of its direction.
 struct ExitRun {
     Range speed;
-    float minX;    // 0: no run
+    float minX;  // 0: no run
 };
 // An exit hop: velocity (x, y); a NONE y means no hop.
 struct ExitHop {
@@ -95,9 +95,7 @@ void CCustomer::SetOutInit() {
 void CCustomer::SetOutBefore() {
     GameManager* g = GameManager::GetInstance();
     switch (customerType) {
-    case 2:
-        velocity = eng::Vec2();
-        break;
+    case 2: velocity = eng::Vec2(); break;
     case 4: {
         float vx = g->GetRandom(200.0f, 250.0f);
         velocity = eng::Vec2(vx, g->GetRandom(550.0f, 600.0f));
@@ -108,21 +106,20 @@ void CCustomer::SetOutBefore() {
         }
         break;
     }
-    case 10: case 12: case 16: case 18:
-        sprite->setSkewY(0.0f);
-        break;
-    case 11:
-        velocity = eng::Vec2(flagC ? 120.0f : -120.0f, -380.0f);
-        break;
-    case 20: case 28:
+    case 10:
+    case 12:
+    case 16:
+    case 18: sprite->setSkewY(0.0f); break;
+    case 11: velocity = eng::Vec2(flagC ? 120.0f : -120.0f, -380.0f); break;
+    case 20:
+    case 28:
         goalPosition = position;
         velocity.y = kFreeExitVy;
         jumpVelocity.y = kFreeExitVy;
         if (customerType == 28)
             speed = static_cast<float>(g->GetRandom(200, 250));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -160,9 +157,8 @@ void CCustomer::SetOutHop(float vx, float vy) {
 
 void CCustomer::SetOutAfter() {
     switch (customerType) {
-    case 5: case 25:
-        flagA = !sprite->isFlippedX();
-        break;
+    case 5:
+    case 25: flagA = !sprite->isFlippedX(); break;
     case 6:
         jumpVelocity.x = speed;
         flagA = leaveVector.x < 0.0f;
@@ -174,10 +170,7 @@ void CCustomer::SetOutAfter() {
         sprite->setFlippedX(leaveVector.x > 0.0f);
         goalPosition = position;
         break;
-    case 13:
-        sprite->setSkewY(0.0f);
-        break;
-    default:
-        break;
+    case 13: sprite->setSkewY(0.0f); break;
+    default: break;
     }
 }

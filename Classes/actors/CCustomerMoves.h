@@ -20,15 +20,15 @@ struct CCustomer::Moves {
     static void WobbleSkewX(C& c, float amplitude, float frequency);
     static void WobbleSkewY(C& c, float amplitude, float frequency);
     static void AnchorBob(C& c, float amplitude, float frequency);  // y of the anchor
-    static void JitterRotation(C& c);                                // int -3..3 degrees
-    static void StepAway(C& c, float stepSpeed, float dt);           // backs off from the goal
+    static void JitterRotation(C& c);                               // int -3..3 degrees
+    static void StepAway(C& c, float stepSpeed, float dt);          // backs off from the goal
     static bool IsBelowGoal(const C& c);
     static bool LandOnGoal(C& c);  // below the goal: onto its height, velocity 0
 
     // Waiting, walking and arriving (CCustomerMovesShared.cpp).
     static void DepartToNext(C& c, float chance, float speedLo, float speedHi);
     static void DepartSameGoal(C& c, float chance);
-    static void DepartAfterLoop(C& c);  // state 4 of the loop walkers
+    static void DepartAfterLoop(C& c);          // state 4 of the loop walkers
     static void WalkInAndWait(C& c, float dt);  // Face goal, Walk, Arrive(10) -> 3
     static void LoopWalkToPause(C& c, float dt, float speedLo, float speedHi);
     static void EndEntryHop(C& c, float speedLo, float speedHi);
@@ -41,13 +41,13 @@ struct CCustomer::Moves {
 
     // Wind-up and dash of types 1, 17, 26 and 27 (CCustomerMovesShared.cpp).
     static void WindUp(C& c, float dt, float dashLo, float dashHi);
-    static bool DashBrake(C& c, float dt);  // true when it stopped near the goal
-    static void DepartWindUp(C& c, bool mayWalkAround);  // state 3 of types 1, 17, 26, 27
+    static bool DashBrake(C& c, float dt);                  // true when it stopped near the goal
+    static void DepartWindUp(C& c, bool mayWalkAround);     // state 3 of types 1, 17, 26, 27
     static void WalkAround(C& c, float dt, bool faceAway);  // state 7
 
     // Exits (CCustomerMovesShared.cpp).
     static void RunNoFacing(C& c, float growthPerFrame, float dt);
-    static void SwayRun(C& c, float dt);  // types 2 and 22, without their wobble
+    static void SwayRun(C& c, float dt);     // types 2 and 22, without their wobble
     static bool HopThenRun(C& c, float dt);  // types 7, 18; true once running
 
     // The arrival dances.

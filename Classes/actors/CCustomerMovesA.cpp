@@ -12,7 +12,7 @@ namespace {
 const float kArriveNear = 10.0f;
 const float kBounceOffStop = 30.0f;  // an exit hop ends below this
 const float kEntryBounceStop = 1.0f;
-const float kSlideStop = 230.0f;     // type 5's hop turns into a slide below this
+const float kSlideStop = 230.0f;  // type 5's hop turns into a slide below this
 
 }  // namespace
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "actors/CCustomerMoves.h"
-#include "state/GameManager.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
 
 namespace {
 
 const float kRampageSeconds = 3.0f;
-const float kRampageLeft = 150.0f;   // no rampage this close to the sides
+const float kRampageLeft = 150.0f;  // no rampage this close to the sides
 const float kRampageRight = 490.0f;
 const float kStreetMiddle = 320.0f;
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "actors/CCustomerMoves.h"
-#include "state/GameManager.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -16,19 +16,19 @@ GameManager* G() {
     return GameManager::GetInstance();
 }
 
-const float kLoopRadius = 50.0f;      // how wide the loop walk swings
-const float kArriveNear = 10.0f;      // a walker stands at its goal
-const float kRecoilSeconds = 0.2f;    // the step back before an exit run
-const float kWindUpSeconds = 0.2f;    // the step back before a dash
+const float kLoopRadius = 50.0f;    // how wide the loop walk swings
+const float kArriveNear = 10.0f;    // a walker stands at its goal
+const float kRecoilSeconds = 0.2f;  // the step back before an exit run
+const float kWindUpSeconds = 0.2f;  // the step back before a dash
 const float kDashBrakePerFrame = 0.9f;
 const float kDashStopSpeed = 0.1f;
-const float kDashNear = 30.0f;        // a dash that stops this close is done
+const float kDashNear = 30.0f;  // a dash that stops this close is done
 const float kOpaque = 255.0f;
-const float kFlickerLow = 100.0f;     // type 21 dims to this
+const float kFlickerLow = 100.0f;  // type 21 dims to this
 const float kFadeInPerSecond = 150.0f;
 const float kFadeOutPerSecond = 80.0f;
 const float kFlickerPerSecond = 100.0f;
-const int kFlickerChance = 1;         // per frame, of 101
+const int kFlickerChance = 1;  // per frame, of 101
 
 }  // namespace
 
@@ -174,8 +174,7 @@ void CCustomer::UpdateFlickerOpacity(float dt) {
         if (opacity <= 0.0f)
             isCanDelete = true;
         break;
-    default:
-        break;
+    default: break;
     }
     sprite->setOpacity(static_cast<uint8_t>(opacity));
 }

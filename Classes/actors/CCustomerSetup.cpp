@@ -1,11 +1,10 @@
 // CCustomer: where a customer starts, its per-type start values, the
 // waypoint graph of both streets and the limits of the streets.
-#include "actors/CCustomer.h"
-
 #include <algorithm>
 
-#include "state/GameManager.h"
+#include "actors/CCustomer.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -97,10 +96,15 @@ const Setup setups[CCustomer::kWalkingTypes] = {
 // Types that always enter the upper street from the left.
 bool EntersUpperFromLeft(int type) {
     switch (type) {
-    case 0: case 2: case 4: case 5: case 8: case 10: case 13: case 25:
-        return true;
-    default:
-        return false;
+    case 0:
+    case 2:
+    case 4:
+    case 5:
+    case 8:
+    case 10:
+    case 13:
+    case 25: return true;
+    default: return false;
     }
 }
 
@@ -113,7 +117,7 @@ float DrawValue(Draw kind, float lo, float hi) {
     return lo;
 }
 
-const float kJitter = 10.0f;      // waypoint goals are spread by up to this much
+const float kJitter = 10.0f;        // waypoint goals are spread by up to this much
 const float kLeaveMargin = 200.0f;  // beyond the area's sides a leaving customer is gone
 const float kLeaveBelow = 300.0f;   // and this far below its bottom
 

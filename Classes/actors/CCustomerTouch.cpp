@@ -1,12 +1,11 @@
 // CCustomer: the touch on a customer and what it books: the coins, the tap
 // sound, the visit, the collection entry and the day-change test.
 #include "actors/CCustomer.h"
-
 #include "actors/CMoney.h"
-#include "ui/CUI.h"
-#include "state/GameManager.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
+#include "ui/CUI.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 #include "actors/CEffect.h"
 
 #include "actors/ActorSprite.h"
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
 #include "debug/JsonWriter.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
 
 namespace {
 
-const int kScatter = 15;               // pick-up flashes land up to this far off
-const float kFadePerSecond = 800.0f;   // opacity units
-const float kGrowthOmoide = 3.0f;      // scale per second
+const int kScatter = 15;              // pick-up flashes land up to this far off
+const float kFadePerSecond = 800.0f;  // opacity units
+const float kGrowthOmoide = 3.0f;     // scale per second
 const float kGrowthOther = 10.0f;
 
 }  // namespace
@@ -38,10 +38,8 @@ std::string CEffect::ImageOf(TYPE type, const char* image) {
             return image;
         eng::logTag("CEffect", "memory-piece effect without a picture");
         return std::string();
-    case TYPE_STAR:
-        return "UI_zukan_info05.png";
-    default:
-        return "UI_com_coin.png";
+    case TYPE_STAR: return "UI_zukan_info05.png";
+    default: return "UI_com_coin.png";
     }
 }
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "actors/ActorSprite.h"
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
 #include "debug/JsonWriter.h"
-#include "util/TavinUtil.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
+#include "util/TavinUtil.h"
 
 namespace {
 

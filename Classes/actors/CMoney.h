@@ -35,14 +35,14 @@ private:
     void Arrive();
     void RemoveSprite();
 
-    eng::Sprite* sprite;   // "UI_com_coin.png", retained; null once arrived
-    float flySpeed;        // base flight speed, units per second; 300 at creation
-    float moveTime;        // seconds since creation
-    bool isCanDelete;      // arrived: the owner deletes the coin
-    bool spiralReverse;    // spiral direction and phase of the flight wobble
-    bool spinReverse;      // spin direction during the flight
-    eng::Vec2 velocity;    // sideways wobble, units per second
-    eng::Vec2 position;    // street coordinates
-    float stepLength;      // length of one spiral step, units; 4 at creation
-    bool isMoveUp;         // flying rather than spiralling
+    eng::Sprite* sprite;  // "UI_com_coin.png", retained; null once arrived
+    float flySpeed;       // base flight speed, units per second; 300 at creation
+    float moveTime;       // seconds since creation
+    bool isCanDelete;     // arrived: the owner deletes the coin
+    bool spiralReverse;   // spiral direction and phase of the flight wobble
+    bool spinReverse;     // spin direction during the flight
+    eng::Vec2 velocity;   // sideways wobble, units per second
+    eng::Vec2 position;   // street coordinates
+    float stepLength;     // length of one spiral step, units; 4 at creation
+    bool isMoveUp;        // flying rather than spiralling
 };

@@ -9,16 +9,16 @@
 #include "actors/CEffect.h"
 #include "actors/CFeverChara.h"
 #include "actors/CFireworksManager.h"
-#include "ui/CHelp.h"
 #include "actors/CMoney.h"
 #include "actors/CNotice.h"
-#include "ui/CUI.h"
 #include "actors/COmoide.h"
-#include "state/GameManager.h"
 #include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "state/GameManager.h"
+#include "ui/CHelp.h"
+#include "ui/CUI.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "state/GameManager.h"
 #include "eng/KeyValueStore.h"
+#include "state/GameManager.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <mutex>
 
+#include "eng/Log.h"
 #include "platform/DialogConfirmDelegate.h"
 #include "platform/JniStaticCall.h"
-#include "eng/Log.h"
 
 namespace {
 const char* const kClass = "jp/co/marlox/ondrel/Dialog";
@@ -32,7 +32,8 @@ void Dialog::hideProgress() {
     eng::log("Dialog::hideProgress out");
 }
 
-void Dialog::showConfirm(const std::string& title, const std::string& message, DialogConfirmDelegate* delegate) {
+void Dialog::showConfirm(const std::string& title, const std::string& message,
+                         DialogConfirmDelegate* delegate) {
     eng::log("Dialog::showConfirm in title=%s message=%s", title.c_str(), message.c_str());
     JniStaticCall call(kClass, "showConfirm", "(Ljava/lang/String;Ljava/lang/String;II)V");
     if (call.isValid()) {
@@ -42,15 +43,18 @@ void Dialog::showConfirm(const std::string& title, const std::string& message, D
             self = ++lastDialog;
         }
         int handle = registerDelegate(delegate);
-        call.callVoid(call.string(title), call.string(message), static_cast<jint>(self), static_cast<jint>(handle));
+        call.callVoid(call.string(title), call.string(message), static_cast<jint>(self),
+                      static_cast<jint>(handle));
     }
     eng::log("Dialog::showConfirm out");
 }
 
 int Dialog::registerDelegate(DialogConfirmDelegate* delegate) {
-    if (delegate == nullptr) return 0;
+    if (delegate == nullptr)
+        return 0;
     std::lock_guard<std::mutex> lock(tableMutex);
-    if (++lastHandle <= 0) lastHandle = 1;  // 0 means "no delegate"
+    if (++lastHandle <= 0)
+        lastHandle = 1;  // 0 means "no delegate"
     waiting[lastHandle] = delegate;
     return lastHandle;
 }
@@ -58,7 +62,8 @@ int Dialog::registerDelegate(DialogConfirmDelegate* delegate) {
 DialogConfirmDelegate* Dialog::takeDelegate(int handle) {
     std::lock_guard<std::mutex> lock(tableMutex);
     auto it = waiting.find(handle);
-    if (it == waiting.end()) return nullptr;
+    if (it == waiting.end())
+        return nullptr;
     DialogConfirmDelegate* delegate = it->second;
     waiting.erase(it);
     return delegate;
@@ -72,7 +77,8 @@ void Dialog::forgetDelegate(DialogConfirmDelegate* delegate) {
 }
 
 void Dialog::onConfirmAnswer(int pos, int self, int delegateHandle) {
-    if (delegateHandle == 0) return;
+    if (delegateHandle == 0)
+        return;
     DialogConfirmDelegate* delegate = takeDelegate(delegateHandle);
     if (delegate == nullptr) {
         eng::log("Dialog: answer for an unknown delegate ignored (self=0x%08x delegate=0x%08x)",
@@ -85,10 +91,12 @@ void Dialog::onConfirmAnswer(int pos, int self, int delegateHandle) {
 }  // namespace tavin
 
 extern "C" JNIEXPORT void JNICALL Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener(JNIEnv*, jclass,
-                                                                                          jint pos, jint self,
-                                                                                          jint delegate) {
-    eng::log("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener in pos=%d self=0x%08x delegate=0x%08x",
-             static_cast<int>(pos), static_cast<unsigned>(self), static_cast<unsigned>(delegate));
+                                                                                            jint pos,
+                                                                                            jint self,
+                                                                                            jint delegate) {
+    eng::log(
+        "Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener in pos=%d self=0x%08x delegate=0x%08x",
+        static_cast<int>(pos), static_cast<unsigned>(self), static_cast<unsigned>(delegate));
     tavin::Dialog::onConfirmAnswer(pos, self, delegate);
     eng::log("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener out");
 }

@@ -21,7 +21,8 @@ public:
     static void showProgress();
     static void hideProgress();
     // The delegate (may be null) receives the answer once; the caller keeps it alive or destroys it.
-    static void showConfirm(const std::string& title, const std::string& message, DialogConfirmDelegate* delegate);
+    static void showConfirm(const std::string& title, const std::string& message,
+                            DialogConfirmDelegate* delegate);
 
     // The host's answer for the dialog `self` and the delegate handle.
     static void onConfirmAnswer(int pos, int self, int delegateHandle);
@@ -34,6 +35,5 @@ private:
 
 }  // namespace tavin
 
-extern "C" JNIEXPORT void JNICALL Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener(JNIEnv* env, jclass cls,
-                                                                                          jint pos, jint self,
-                                                                                          jint delegate);
+extern "C" JNIEXPORT void JNICALL Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener(
+    JNIEnv* env, jclass cls, jint pos, jint self, jint delegate);

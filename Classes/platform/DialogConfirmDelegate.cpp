@@ -5,6 +5,8 @@
 
 namespace tavin {
 
-DialogConfirmDelegate::~DialogConfirmDelegate() { Dialog::forgetDelegate(this); }
+DialogConfirmDelegate::~DialogConfirmDelegate() {
+    Dialog::forgetDelegate(this);
+}
 
 }  // namespace tavin

@@ -3,8 +3,8 @@
 
 #include <atomic>
 
-#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
+#include "platform/JniStaticCall.h"
 
 namespace {
 // Written by the host at any time, read and cleared on the engine thread.
@@ -23,17 +23,29 @@ bool HostBridge::CallStaticVoid(const char* className, const char* method) {
 
 extern "C" {
 
-void showucjl() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucjl"); }
+void showucjl() {
+    HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucjl");
+}
 
-void showucsp() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucsp"); }
+void showucsp() {
+    HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucsp");
+}
 
-void doquit() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "doquit"); }
+void doquit() {
+    HostBridge::CallStaticVoid(HostBridge::kActivityClass, "doquit");
+}
 
-void showucbanner() { HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucbanner"); }
+void showucbanner() {
+    HostBridge::CallStaticVoid(HostBridge::kActivityClass, "showucbanner");
+}
 
-int returnjili() { return hostReward.load(); }
+int returnjili() {
+    return hostReward.load();
+}
 
-void setanumnnn() { hostReward.store(HOST_REWARD_NONE); }
+void setanumnnn() {
+    hostReward.store(HOST_REWARD_NONE);
+}
 
 JNIEXPORT void JNICALL Java_jp_co_marlox_ondrel_TavinMainActivity_callC(JNIEnv*, jobject, jint value) {
     hostReward.store(value);

@@ -20,7 +20,8 @@ void doquit();
 void showucbanner();
 int returnjili();
 void setanumnnn();
-JNIEXPORT void JNICALL Java_jp_co_marlox_ondrel_TavinMainActivity_callC(JNIEnv* env, jobject thiz, jint value);
+JNIEXPORT void JNICALL Java_jp_co_marlox_ondrel_TavinMainActivity_callC(JNIEnv* env, jobject thiz,
+                                                                        jint value);
 }
 
 class HostBridge {

@@ -25,25 +25,29 @@ public:
 
     template <class... A>
     void callVoid(A... args) {
-        if (!isValid()) return;
+        if (!isValid())
+            return;
         info_.env->CallStaticVoidMethod(info_.classID, info_.methodID, args...);
         eng::JniHelper::clearException(info_.env);
     }
     template <class... A>
     int callInt(A... args) {
-        if (!isValid()) return 0;
+        if (!isValid())
+            return 0;
         jint ret = info_.env->CallStaticIntMethod(info_.classID, info_.methodID, args...);
         return eng::JniHelper::clearException(info_.env) ? 0 : ret;
     }
     template <class... A>
     bool callBool(A... args) {
-        if (!isValid()) return false;
+        if (!isValid())
+            return false;
         jboolean ret = info_.env->CallStaticBooleanMethod(info_.classID, info_.methodID, args...);
         return eng::JniHelper::clearException(info_.env) ? false : ret == JNI_TRUE;
     }
     template <class... A>
     std::string callString(A... args) {
-        if (!isValid()) return std::string();
+        if (!isValid())
+            return std::string();
         jobject ret = info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, args...);
         return takeString(ret);
     }

@@ -1,8 +1,8 @@
 // The notification wrappers.
 #include "platform/LocalNotification.h"
 
-#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
+#include "platform/JniStaticCall.h"
 
 namespace {
 const char* const kClass = "jp/co/marlox/ondrel/adaptors/LocalNotification";

@@ -2,8 +2,8 @@
 // service is the same lookup, conversion, call and clean-up.
 #include "platform/UtilImpl.h"
 
-#include "platform/JniStaticCall.h"
 #include "eng/Log.h"
+#include "platform/JniStaticCall.h"
 
 namespace {
 const char* const kClass = "jp/co/marlox/ondrel/UtilImpl";
@@ -51,12 +51,24 @@ void UtilImpl::shareWithImage(const char* method, const std::string& message, co
     eng::log("UtilImpl::%s out", method);
 }
 
-void UtilImpl::execTweet(const std::string& m, const std::string& u) { share("execTweet", m, u); }
-void UtilImpl::execFacebook(const std::string& m, const std::string& u) { share("execFacebook", m, u); }
-void UtilImpl::execLine(const std::string& m, const std::string& u) { share("execLine", m, u); }
-void UtilImpl::execKakaotalk(const std::string& m, const std::string& u) { share("execKakaotalk", m, u); }
-void UtilImpl::execWeibo(const std::string& m, const std::string& u) { share("execWeibo", m, u); }
-void UtilImpl::execWechat(const std::string& m, const std::string& u) { share("execWechat", m, u); }
+void UtilImpl::execTweet(const std::string& m, const std::string& u) {
+    share("execTweet", m, u);
+}
+void UtilImpl::execFacebook(const std::string& m, const std::string& u) {
+    share("execFacebook", m, u);
+}
+void UtilImpl::execLine(const std::string& m, const std::string& u) {
+    share("execLine", m, u);
+}
+void UtilImpl::execKakaotalk(const std::string& m, const std::string& u) {
+    share("execKakaotalk", m, u);
+}
+void UtilImpl::execWeibo(const std::string& m, const std::string& u) {
+    share("execWeibo", m, u);
+}
+void UtilImpl::execWechat(const std::string& m, const std::string& u) {
+    share("execWechat", m, u);
+}
 
 void UtilImpl::execTweetWithImage(const std::string& m, const std::string& u, const std::string& i) {
     shareWithImage("execTweetWithImage", m, u, i);
@@ -84,8 +96,12 @@ int UtilImpl::heightOf(const char* method) {
     return ret;
 }
 
-int UtilImpl::getAdBannerHeight() { return heightOf("getAdBannerHeight"); }
-int UtilImpl::getAdIconHeight() { return heightOf("getAdIconHeight"); }
+int UtilImpl::getAdBannerHeight() {
+    return heightOf("getAdBannerHeight");
+}
+int UtilImpl::getAdIconHeight() {
+    return heightOf("getAdIconHeight");
+}
 
 void UtilImpl::getAppName(std::string& name) {
     eng::log("UtilImpl::getAppName in");

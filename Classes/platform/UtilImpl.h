@@ -21,13 +21,18 @@ public:
     static void execWeibo(const std::string& message, const std::string& url);
     static void execWechat(const std::string& message, const std::string& url);
 
-    static void execTweetWithImage(const std::string& message, const std::string& url, const std::string& imagepath);
-    static void execFacebookWithImage(const std::string& message, const std::string& url, const std::string& imagepath);
-    static void execLineWithImage(const std::string& message, const std::string& url, const std::string& imagepath);
+    static void execTweetWithImage(const std::string& message, const std::string& url,
+                                   const std::string& imagepath);
+    static void execFacebookWithImage(const std::string& message, const std::string& url,
+                                      const std::string& imagepath);
+    static void execLineWithImage(const std::string& message, const std::string& url,
+                                  const std::string& imagepath);
     static void execKakaotalkWithImage(const std::string& message, const std::string& url,
                                        const std::string& imagepath);
-    static void execWeiboWithImage(const std::string& message, const std::string& url, const std::string& imagepath);
-    static void execWechatWithImage(const std::string& message, const std::string& url, const std::string& imagepath);
+    static void execWeiboWithImage(const std::string& message, const std::string& url,
+                                   const std::string& imagepath);
+    static void execWechatWithImage(const std::string& message, const std::string& url,
+                                    const std::string& imagepath);
 
     static int getAdBannerHeight();  // screen pixels
     static int getAdIconHeight();    // screen pixels

@@ -3,14 +3,14 @@
 
 #include <climits>
 
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
-#include "util/LocalizeUtil.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
+#include "util/LocalizeUtil.h"
 
 namespace {
 std::function<bool()>& launchHook() {
@@ -21,9 +21,13 @@ std::function<bool()>& launchHook() {
 
 AppDelegate::AppDelegate() = default;
 
-AppDelegate::~AppDelegate() { applicationDidEnterBackground(); }
+AppDelegate::~AppDelegate() {
+    applicationDidEnterBackground();
+}
 
-void AppDelegate::SetLaunchHook(std::function<bool()> hook) { launchHook() = std::move(hook); }
+void AppDelegate::SetLaunchHook(std::function<bool()> hook) {
+    launchHook() = std::move(hook);
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     if (launchHook() && !launchHook()()) {
@@ -53,11 +57,13 @@ void AppDelegate::SetUpDirector() {
 
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
-    if (inBackground) return;
+    if (inBackground)
+        return;
     inBackground = true;
     GameManager* gm = GameManager::GetInstance();
     // Before loading the state is empty: saving it would overwrite a stored game.
-    if (!gm->GetIsLoadEnd()) return;
+    if (!gm->GetIsLoadEnd())
+        return;
     gm->DataSave();
     NoteNextArrival();
 }
@@ -68,7 +74,8 @@ void AppDelegate::applicationDidEnterBackground() {
 // in this version would be new behaviour.
 void AppDelegate::NoteNextArrival() const {
     GameManager* gm = GameManager::GetInstance();
-    if (!gm->GetPush() || !gm->GetCanCreateCustomer()) return;
+    if (!gm->GetPush() || !gm->GetCanCreateCustomer())
+        return;
     // 64 bits: a stored start time far off the clock must not overflow.
     long long secondsLeft = static_cast<long long>(gm->GetCreateTimeMax()) - gm->GetCreateElapsedTime();
     eng::log("AppDelegate: next arrival in %lld s, no reminder scheduled", secondsLeft);
@@ -86,7 +93,8 @@ void AppDelegate::applicationWillEnterForeground() {
 void AppDelegate::CountReturn() const {
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
     int count = store->getIntegerForKey("revueCount");
-    if (count < INT_MAX) ++count;
+    if (count < INT_MAX)
+        ++count;
     store->setIntegerForKey("revueCount", count);
     store->flush();
 }

@@ -9,10 +9,6 @@
 #include <initializer_list>
 
 #include "actors/CBalloon.h"
-#include "ui/CIconManager.h"
-#include "ui/CUI.h"
-#include "state/GameManager.h"
-#include "platform/HostBridge.h"
 #include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
@@ -23,6 +19,10 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/Texture2D.h"
 #include "eng/TextureCache.h"
+#include "platform/HostBridge.h"
+#include "state/GameManager.h"
+#include "ui/CIconManager.h"
+#include "ui/CUI.h"
 
 namespace {
 

@@ -8,14 +8,6 @@
 // "no thanks" end the prompt for good.
 #include <cstring>
 
-#include "scene/CGameMain.h"
-#include "ui/CHelp.h"
-#include "ui/CIconManager.h"
-#include "ui/CUI.h"
-#include "state/GameManager.h"
-#include "platform/HostBridge.h"
-#include "util/TavinUtil.h"
-#include "platform/UtilImpl.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
@@ -23,6 +15,14 @@
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
+#include "platform/HostBridge.h"
+#include "platform/UtilImpl.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
+#include "ui/CHelp.h"
+#include "ui/CIconManager.h"
+#include "ui/CUI.h"
+#include "util/TavinUtil.h"
 
 namespace {
 

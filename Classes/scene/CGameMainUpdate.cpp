@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "actors/CBalloon.h"
-#include "scene/CGameMain.h"
-#include "ui/CHelp.h"
-#include "ui/CIconManager.h"
 #include "actors/CMoney.h"
 #include "actors/COmoide.h"
-#include "ui/CUI.h"
-#include "state/GameManager.h"
-#include "platform/HostBridge.h"
 #include "eng/AudioEngine.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Sprite.h"
+#include "platform/HostBridge.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
+#include "ui/CHelp.h"
+#include "ui/CIconManager.h"
+#include "ui/CUI.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "eng/Types.h"
 #include "state/CRandom.h"
 #include "state/ZukanData.h"
-#include "eng/Types.h"
 
 namespace eng {
 class KeyValueStore;

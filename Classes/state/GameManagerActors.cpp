@@ -2,29 +2,28 @@
 // arrivals of the time away) and the fixed actor tables: creation into the
 // first free slot, per-frame update, touch forwarding and deletion. The
 // day-cycle entry points at the end belong to the day cycle.
+#include <climits>
+#include <cmath>
+
 #include "actors/CCustomer.h"
 #include "actors/CEffect.h"
 #include "actors/CFeverChara.h"
 #include "actors/CFireworksManager.h"
-#include "ui/CHelp.h"
 #include "actors/CMoney.h"
 #include "actors/CNotice.h"
 #include "actors/COmoide.h"
-#include "state/GameManager.h"
-
-#include <climits>
-#include <cmath>
-
 #include "eng/AudioEngine.h"
 #include "eng/Log.h"
+#include "state/GameManager.h"
+#include "ui/CHelp.h"
 
 namespace {
 
 const char* const kTag = "GameManager";
-const int kEventSeconds = 1800;           // an event lasts half an hour
+const int kEventSeconds = 1800;            // an event lasts half an hour
 const float kFeverCharaInterval = 300.0f;  // seconds of attraction time
 const float kFeverSeconds = 15.0f;
-const double kFeverRate = 0.01;           // fever arrivals come a hundred times faster
+const double kFeverRate = 0.01;  // fever arrivals come a hundred times faster
 
 int SaturatedInt(int64_t v) {
     return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
@@ -190,7 +189,7 @@ void GameManager::CreateCustomer() {
     if (type < 0)
         return;
     bool upper = GetRandom(0, 100) > 49;
-    CCustomer* (&table)[kStreetSlots] = upper ? upCustomers : downCustomers;
+    CCustomer*(&table)[kStreetSlots] = upper ? upCustomers : downCustomers;
     int slot = FirstFree(table);
     // A full street takes no one; the other street is not tried.
     if (slot >= 0)
@@ -241,7 +240,8 @@ int64_t GameManager::EndTimeFeverExtra(int saved) {
     const float feverTiming = static_cast<float>(createTiming * kFeverRate);
     if (int64_t{now} - feverStartTime > static_cast<int64_t>(kFeverSeconds)) {
         int64_t feverAway = int64_t{feverStartTime} + static_cast<int64_t>(kFeverSeconds) - saved;
-        int64_t extra = TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);
+        int64_t extra =
+            TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);
         EndFeverTime();
         SetCanCreateCustomer(false);
         ResetCreateCustomerCount();

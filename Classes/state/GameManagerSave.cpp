@@ -9,9 +9,9 @@
 #include <string>
 
 #include "actors/CCustomer.h"
-#include "state/GameManager.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "state/GameManager.h"
 
 namespace {
 

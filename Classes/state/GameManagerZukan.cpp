@@ -6,9 +6,9 @@
 #include "actors/CCustomer.h"
 #include "actors/CNotice.h"
 #include "actors/COmoide.h"
+#include "eng/Log.h"
 #include "state/GameManager.h"
 #include "util/LocalizeUtil.h"
-#include "eng/Log.h"
 
 ZukanData GameManager::zukanData[kZukanPages][kZukanSlots];
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
 #include "debug/JsonWriter.h"
-#include "util/LocalizeUtil.h"
-#include "util/TavinUtil.h"
 #include "eng/Label.h"
 #include "eng/Sprite.h"
 #include "eng/Texture2D.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
+#include "util/LocalizeUtil.h"
+#include "util/TavinUtil.h"
 
 namespace {
 

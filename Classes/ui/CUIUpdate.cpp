@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/CUI.h"
-#include "state/GameManager.h"
-#include "util/LocalizeUtil.h"
 #include "eng/Label.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
+#include "ui/CUI.h"
+#include "util/LocalizeUtil.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "util/TavinUtil.h"
 #include "eng/FileUtils.h"
+#include "util/TavinUtil.h"
 
 const char* const kLocalizeTrimSet = " \t\v\r\n\"'";
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "util/LocalizeUtil.h"
-#include "platform/UtilImpl.h"
 #include "eng/KeyValueStore.h"
+#include "platform/UtilImpl.h"
+#include "util/LocalizeUtil.h"
 
 namespace tavin {
 

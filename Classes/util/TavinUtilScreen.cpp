@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/TavinButton.h"
-#include "util/TavinUtil.h"
-#include "platform/UtilImpl.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
@@ -13,6 +10,9 @@
 #include "eng/Log.h"
 #include "eng/Texture2D.h"
 #include "eng/TextureCache.h"
+#include "platform/UtilImpl.h"
+#include "ui/TavinButton.h"
+#include "util/TavinUtil.h"
 
 namespace tavin {
 

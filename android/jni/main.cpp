@@ -4,10 +4,10 @@
 // desktop host calls it through TavinMainActivity.nativeInit().
 #include <jni.h>
 
-#include "scene/AppDelegate.h"
-#include "platform/AppStartup.h"
 #include "eng/JniHelper.h"
 #include "eng/Log.h"
+#include "platform/AppStartup.h"
+#include "scene/AppDelegate.h"
 
 extern "C" {
 
@@ -19,8 +19,10 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 void yomise_app_init(JNIEnv*, jobject) {
     eng::logTag("main", "yomise_app_init: creating the application delegate");
     // A second call (a host that starts twice) must not make a second delegate.
-    if (eng::Application::getInstance() != nullptr) return;
-    new AppDelegate();  // lives as long as the process; the engine reaches it through Application::getInstance()
+    if (eng::Application::getInstance() != nullptr)
+        return;
+    new AppDelegate();  // lives as long as the process; the engine reaches it through
+                        // Application::getInstance()
 }
 
 JNIEXPORT void JNICALL Java_jp_co_marlox_ondrel_TavinMainActivity_nativeInit(JNIEnv* env, jclass cls) {

@@ -9,7 +9,9 @@ namespace {
 Application* g_application = nullptr;
 }
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::getInstance() {
+    return g_application;
+}
 
 Application::Application() {
     if (g_application) {

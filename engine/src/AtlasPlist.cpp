@@ -51,7 +51,9 @@ public:
         ++p_;
         return true;
     }
-    bool pair(float& a, float& b) { return expect('{') && number(a) && expect(',') && number(b) && expect('}'); }
+    bool pair(float& a, float& b) {
+        return expect('{') && number(a) && expect(',') && number(b) && expect('}');
+    }
     bool atEnd() {
         skipSpace();
         return *p_ == '\0';
@@ -90,7 +92,8 @@ bool readRect(pugi::xml_node value, Rect& rect) {
 
 bool readNumber(pugi::xml_node value, float& out) {
     const char* kind = value.name();
-    if (std::strcmp(kind, "integer") != 0 && std::strcmp(kind, "real") != 0 && std::strcmp(kind, "string") != 0) {
+    if (std::strcmp(kind, "integer") != 0 && std::strcmp(kind, "real") != 0 &&
+        std::strcmp(kind, "string") != 0) {
         return false;
     }
     BraceReader r(value.child_value());
@@ -217,7 +220,8 @@ AtlasPlist AtlasPlist::parse(const std::string& xml) {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        out.note(std::string("not XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")");
+        out.note(std::string("not XML (") + parsed.description() + " at byte " +
+                 std::to_string(parsed.offset) + ")");
         return out;
     }
     pugi::xml_node top = doc.child("plist").child("dict");
@@ -229,7 +233,8 @@ AtlasPlist AtlasPlist::parse(const std::string& xml) {
     pugi::xml_node meta = dictValue(top, "metadata");
     float format = 0;
     pugi::xml_node formatValue = dictValue(meta, "format");
-    if (formatValue && (!readNumber(formatValue, format) || format < 0 || format > 3 || format != std::floor(format))) {
+    if (formatValue &&
+        (!readNumber(formatValue, format) || format < 0 || format > 3 || format != std::floor(format))) {
         out.note(std::string("unsupported format '") + formatValue.child_value() + "'");
         return out;
     }

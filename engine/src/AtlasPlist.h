@@ -11,10 +11,10 @@ namespace eng {
 
 struct AtlasFrame {
     std::string name;
-    Rect rect;           // texture pixels; the size is that of the unrotated picture
+    Rect rect;  // texture pixels; the size is that of the unrotated picture
     bool rotated = false;
-    Vec2 offset;         // trimmed centre relative to the original centre, pixels, y up
-    Size originalSize;   // untrimmed picture
+    Vec2 offset;        // trimmed centre relative to the original centre, pixels, y up
+    Size originalSize;  // untrimmed picture
 };
 
 class AtlasPlist {
@@ -22,7 +22,7 @@ public:
     // Never fails hard: what cannot be read is described in problem().
     static AtlasPlist parse(const std::string& xml);
 
-    bool isUsable() const { return usable_; }  // a plist with a frames dictionary
+    bool isUsable() const { return usable_; }                          // a plist with a frames dictionary
     const std::vector<AtlasFrame>& frames() const { return frames_; }  // aliases included
     const std::string& textureFileName() const { return textureFileName_; }  // "" when not named
     int badFrameCount() const { return badFrames_; }

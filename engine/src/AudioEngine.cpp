@@ -21,7 +21,9 @@ AudioEngine* g_audio = nullptr;
 bool g_simulated = false;
 const int kChannels = 32;
 
-int toMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int toMixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -52,13 +54,13 @@ struct AudioEngine::Impl {
     bool mixerOpen = false;
     bool simulated = false;
 
-    std::string music;          // current music name, "" when none
+    std::string music;  // current music name, "" when none
     bool musicLoop = false;
     Mix_Music* mixMusic = nullptr;
-    bool simPlaying = false;    // simulated: sounding now
+    bool simPlaying = false;  // simulated: sounding now
     bool paused = false;
-    double simLength = 0.0;     // simulated: seconds of one pass
-    double simElapsed = 0.0;    // simulated: seconds played so far
+    double simLength = 0.0;   // simulated: seconds of one pass
+    double simElapsed = 0.0;  // simulated: seconds played so far
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
 
@@ -195,9 +197,13 @@ unsigned AudioEngine::Impl::startEffect(Mix_Chunk* chunk, bool loop, float pan, 
     return id;
 }
 
-AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) { impl_->open(); }
+AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
+    impl_->open();
+}
 
-AudioEngine::~AudioEngine() { impl_->close(); }
+AudioEngine::~AudioEngine() {
+    impl_->close();
+}
 
 AudioEngine* AudioEngine::getInstance() {
     if (!g_audio) {
@@ -269,7 +275,9 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
     }
 }
 
-float AudioEngine::getBackgroundMusicVolume() const { return impl_->musicVolume; }
+float AudioEngine::getBackgroundMusicVolume() const {
+    return impl_->musicVolume;
+}
 
 void AudioEngine::preloadEffect(const std::string& name) {
     if (std::find(impl_->preloaded.begin(), impl_->preloaded.end(), name) == impl_->preloaded.end()) {
@@ -310,7 +318,9 @@ void AudioEngine::setEffectsVolume(float volume) {
     }
 }
 
-float AudioEngine::getEffectsVolume() const { return impl_->effectsVolume; }
+float AudioEngine::getEffectsVolume() const {
+    return impl_->effectsVolume;
+}
 
 bool AudioEngine::canDecode(const std::string& name) const {
     std::string path = impl_->resolve(name, "sound");
@@ -326,15 +336,25 @@ bool AudioEngine::canDecode(const std::string& name) const {
     return ok;
 }
 
-const std::vector<AudioEngine::EffectRecord>& AudioEngine::getEffectHistory() const { return impl_->history; }
+const std::vector<AudioEngine::EffectRecord>& AudioEngine::getEffectHistory() const {
+    return impl_->history;
+}
 
-const std::vector<std::string>& AudioEngine::getPreloaded() const { return impl_->preloaded; }
+const std::vector<std::string>& AudioEngine::getPreloaded() const {
+    return impl_->preloaded;
+}
 
-const std::string& AudioEngine::getCurrentMusic() const { return impl_->music; }
+const std::string& AudioEngine::getCurrentMusic() const {
+    return impl_->music;
+}
 
-bool AudioEngine::isCurrentMusicLooping() const { return impl_->musicLoop; }
+bool AudioEngine::isCurrentMusicLooping() const {
+    return impl_->musicLoop;
+}
 
-void AudioEngine::clearHistory() { impl_->history.clear(); }
+void AudioEngine::clearHistory() {
+    impl_->history.clear();
+}
 
 void AudioEngine::tick(float dt) {
     Impl& m = *impl_;

@@ -30,7 +30,9 @@ const float kFpsPeriod = 0.5f;  // seconds per frame-rate figure
 
 }  // namespace
 
-Director* existingDirector() { return g_director; }
+Director* existingDirector() {
+    return g_director;
+}
 
 Director* Director::getInstance() {
     if (!g_director) {
@@ -39,7 +41,9 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-void Director::destroyInstance() { delete g_director; }
+void Director::destroyInstance() {
+    delete g_director;
+}
 
 Director::Director() : dispatcher_(new EventDispatcher()) {}
 
@@ -93,11 +97,17 @@ void Director::runWithScene(Scene* scene) {
     scene->onEnter();
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(640, 1136); }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size(640, 1136);
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
 void Director::setAnimationInterval(double seconds) {
     if (!(seconds > 0.0)) {

@@ -89,7 +89,9 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return listener;
 }
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     addListener(listener, priority, nullptr);
@@ -149,10 +151,13 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::isAskable(const EventListener* l) {
-    return l->registered_ && l->enabled_ && (!l->node_ || (l->node_->isRunning() && isVisibleUpTree(l->node_)));
+    return l->registered_ && l->enabled_ &&
+           (!l->node_ || (l->node_->isRunning() && isVisibleUpTree(l->node_)));
 }
 
-std::vector<EventListener*> EventDispatcher::sortedTouchListeners() const { return sortedListeners(true); }
+std::vector<EventListener*> EventDispatcher::sortedTouchListeners() const {
+    return sortedListeners(true);
+}
 
 std::vector<EventListener*> EventDispatcher::sortedListeners(bool touch) const {
     std::vector<EventListener*> before, graph, after;
@@ -169,7 +174,9 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(bool touch) const {
             (l->fixedPriority_ < 0 ? before : after).push_back(l);
         }
     }
-    auto byPriority = [](EventListener* a, EventListener* b) { return a->fixedPriority_ < b->fixedPriority_; };
+    auto byPriority = [](EventListener* a, EventListener* b) {
+        return a->fixedPriority_ < b->fixedPriority_;
+    };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
     if (graph.size() > 1) {
@@ -183,10 +190,18 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(bool touch) const {
     return before;
 }
 
-void EventDispatcher::dispatchTouchBegan(const Vec2& p) { dispatchTouch(kBegan, p); }
-void EventDispatcher::dispatchTouchMoved(const Vec2& p) { dispatchTouch(kMoved, p); }
-void EventDispatcher::dispatchTouchEnded(const Vec2& p) { dispatchTouch(kEnded, p); }
-void EventDispatcher::dispatchTouchCancelled(const Vec2& p) { dispatchTouch(kCancelled, p); }
+void EventDispatcher::dispatchTouchBegan(const Vec2& p) {
+    dispatchTouch(kBegan, p);
+}
+void EventDispatcher::dispatchTouchMoved(const Vec2& p) {
+    dispatchTouch(kMoved, p);
+}
+void EventDispatcher::dispatchTouchEnded(const Vec2& p) {
+    dispatchTouch(kEnded, p);
+}
+void EventDispatcher::dispatchTouchCancelled(const Vec2& p) {
+    dispatchTouch(kCancelled, p);
+}
 
 void EventDispatcher::dispatchTouch(int phase, const Vec2& p) {
     if (phase == kBegan && touchDown_) {
@@ -239,15 +254,19 @@ void EventDispatcher::deliver(EventListenerTouchOneByOne* listener, int phase, T
         return;
     }
     std::function<void(Touch*, void*)> callback = phase == kMoved   ? listener->onTouchMoved
-                           : phase == kEnded ? listener->onTouchEnded
-                                             : listener->onTouchCancelled;
+                                                  : phase == kEnded ? listener->onTouchEnded
+                                                                    : listener->onTouchCancelled;
     if (callback) {
         callback(touch, nullptr);
     }
 }
 
-void EventDispatcher::dispatchKeyPressed(KeyCode key) { dispatchKey(true, key); }
-void EventDispatcher::dispatchKeyReleased(KeyCode key) { dispatchKey(false, key); }
+void EventDispatcher::dispatchKeyPressed(KeyCode key) {
+    dispatchKey(true, key);
+}
+void EventDispatcher::dispatchKeyReleased(KeyCode key) {
+    dispatchKey(false, key);
+}
 
 void EventDispatcher::dispatchKey(bool pressed, KeyCode key) {
     std::vector<EventListener*> list = sortedListeners(false);
@@ -257,7 +276,8 @@ void EventDispatcher::dispatchKey(bool pressed, KeyCode key) {
             continue;
         }
         // A copy, so that a callback may replace itself.
-        std::function<void(KeyCode, void*)> callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        std::function<void(KeyCode, void*)> callback =
+            pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (callback) {
             callback(key, nullptr);
         }

@@ -101,11 +101,17 @@ void FileUtils::setResourceRoots(const std::vector<std::string>& roots) {
     roots_ = roots.empty() ? std::vector<std::string>{"."} : roots;
 }
 
-void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(path); }
+void FileUtils::addSearchPath(const std::string& path) {
+    searchPaths_.push_back(path);
+}
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+}
 
-bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool FileUtils::isAbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {
@@ -138,7 +144,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string full = fullPathForFilename(name);
@@ -172,7 +180,9 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
     return true;
 }
 
-bool FileUtils::removeFile(const std::string& fullPath) const { return std::remove(fullPath.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    return std::remove(fullPath.c_str()) == 0;
+}
 
 std::string FileUtils::getWritablePath() const {
     std::lock_guard<std::mutex> lock(writableMutex());

@@ -93,8 +93,8 @@ GLView* GLView::create(const std::string& title, int width, int height, bool hea
     if (!headless) {
         fitToScreen(width, height);
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         log("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
@@ -157,16 +157,12 @@ void GLView::updateScale() {
     float sx = frame_.width / design_.width;
     float sy = frame_.height / design_.height;
     switch (policy_) {
-        case ResolutionPolicy::EXACT_FIT:
-            scaleX_ = sx;
-            scaleY_ = sy;
-            break;
-        case ResolutionPolicy::NO_BORDER:
-            scaleX_ = scaleY_ = std::max(sx, sy);
-            break;
-        case ResolutionPolicy::SHOW_ALL:
-            scaleX_ = scaleY_ = std::min(sx, sy);
-            break;
+    case ResolutionPolicy::EXACT_FIT:
+        scaleX_ = sx;
+        scaleY_ = sy;
+        break;
+    case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(sx, sy); break;
+    case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(sx, sy); break;
     }
     offsetX_ = (frame_.width - design_.width * scaleX_) * 0.5f;
     offsetY_ = (frame_.height - design_.height * scaleY_) * 0.5f;

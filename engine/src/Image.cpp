@@ -47,8 +47,8 @@ bool Image::initWithImageFile(const std::string& path) {
     data_.resize(size_t(width_) * size_t(height_) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < height_; ++y) {
-        std::memcpy(&data_[size_t(y) * size_t(width_) * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(width_) * 4);
+        std::memcpy(&data_[size_t(y) * size_t(width_) * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(width_) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -12,7 +12,9 @@ DecodeJob::~DecodeJob() {
     }
 }
 
-ImageDecodeWorker::~ImageDecodeWorker() { cancelAndStop(); }
+ImageDecodeWorker::~ImageDecodeWorker() {
+    cancelAndStop();
+}
 
 SDL_Surface* ImageDecodeWorker::decode(const std::string& fullPath, std::string& error) {
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
@@ -54,9 +56,13 @@ SDL_Surface* ImageDecodeWorker::take(DecodeJob& job, std::string& error) {
     return surface;
 }
 
-void ImageDecodeWorker::drainAndStop() { stop(false); }
+void ImageDecodeWorker::drainAndStop() {
+    stop(false);
+}
 
-void ImageDecodeWorker::cancelAndStop() { stop(true); }
+void ImageDecodeWorker::cancelAndStop() {
+    stop(true);
+}
 
 void ImageDecodeWorker::stop(bool cancel) {
     if (!thread_.joinable()) {

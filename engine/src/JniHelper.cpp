@@ -108,14 +108,22 @@ void appendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
-bool isHigh(jchar c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLow(jchar c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isHigh(jchar c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLow(jchar c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { g_vm = vm; }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    g_vm = vm;
+}
 
-JavaVM* JniHelper::getJavaVM() { return g_vm; }
+JavaVM* JniHelper::getJavaVM() {
+    return g_vm;
+}
 
 JNIEnv* JniHelper::getEnv() {
     if (!g_vm) {

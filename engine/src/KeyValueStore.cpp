@@ -71,12 +71,10 @@ bool typeFromColumn(int stored, KeyValueStore::Type& type) {
 
 bool inRange(const KeyValueStore::Value& v) {
     switch (v.type) {
-        case KeyValueStore::Type::INT:
-            return v.number >= INT_MIN && v.number <= INT_MAX;
-        case KeyValueStore::Type::BOOL:
-            return v.number == 0.0 || v.number == 1.0;
-        case KeyValueStore::Type::FLOAT:
-            return std::isnan(v.number) || std::fabs(v.number) <= FLT_MAX || std::isinf(v.number);
+    case KeyValueStore::Type::INT: return v.number >= INT_MIN && v.number <= INT_MAX;
+    case KeyValueStore::Type::BOOL: return v.number == 0.0 || v.number == 1.0;
+    case KeyValueStore::Type::FLOAT:
+        return std::isnan(v.number) || std::fabs(v.number) <= FLT_MAX || std::isinf(v.number);
     }
     return false;
 }
@@ -203,8 +201,8 @@ bool hasForeignHeader(const std::string& path) {
     return n > 0 && (n < sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0);
 }
 
-OpenResult openDb(const std::string& path, Connection* db, std::map<std::string, KeyValueStore::Value>& values,
-                  std::string& why) {
+OpenResult openDb(const std::string& path, Connection* db,
+                  std::map<std::string, KeyValueStore::Value>& values, std::string& why) {
     if (hasForeignHeader(path)) {
         why = "not a database";
         return OpenResult::DAMAGED;
@@ -221,8 +219,8 @@ OpenResult openDb(const std::string& path, Connection* db, std::map<std::string,
         r = setJournal(db->handle, why);
     }
     if (r == OpenResult::OK) {
-        rc = sqlite3_prepare_v2(db->handle, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                                &db->upsert, nullptr);
+        rc = sqlite3_prepare_v2(db->handle, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)",
+                                -1, &db->upsert, nullptr);
         if (rc != SQLITE_OK) {
             why = sqlite3_errmsg(db->handle);
             r = OpenResult::FAILED;
@@ -287,9 +285,13 @@ void KeyValueStore::destroyInstance() {
     g_instance = nullptr;
 }
 
-bool KeyValueStore::isInMemory() const { return !db_; }
+bool KeyValueStore::isInMemory() const {
+    return !db_;
+}
 
-bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool KeyValueStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);

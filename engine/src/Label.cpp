@@ -64,7 +64,8 @@ struct RenderedLines {
     }
 };
 
-void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Color4B& c, RenderedLines& out) {
+void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Color4B& c,
+                 RenderedLines& out) {
     SDL_Color fg{c.r, c.g, c.b, c.a};
     for (const std::string& line : lines) {
         SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), fg);
@@ -81,8 +82,8 @@ void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Co
 
 // The text drawn into a box of the dimensions (or of the text's size where
 // they are 0); nullptr when the box is empty. boxW/boxH get its size.
-SDL_Surface* composeText(TTF_Font* font, const RenderedLines& rendered, const Size& dimensions,
-                         int hAlign, int vAlign, int& boxW, int& boxH) {
+SDL_Surface* composeText(TTF_Font* font, const RenderedLines& rendered, const Size& dimensions, int hAlign,
+                         int vAlign, int& boxW, int& boxH) {
     boxW = dimensions.width > 0.0f ? int(std::ceil(dimensions.width)) : rendered.width;
     boxH = dimensions.height > 0.0f ? int(std::ceil(dimensions.height)) : rendered.height;
     if (boxW <= 0 || boxH <= 0) {

@@ -15,7 +15,9 @@ std::vector<Ref*>& pool() {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++refCount_; }
+void Ref::retain() {
+    ++refCount_;
+}
 
 void Ref::release() {
     assert(refCount_ > 0);

@@ -94,9 +94,9 @@ struct Renderer::Impl {
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : impl_(new Impl()), sdl_(sdl) {
-    impl_->additive = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
-                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                 SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    impl_->additive =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     if (sdl_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -147,7 +147,8 @@ void Renderer::addCommand(CustomCommand* command) {
         return;
     }
     Queue& q = impl_->submitting ? impl_->late : impl_->queue;
-    q.entries.push_back({orderKey(command->getGlobalZOrder()), kCustomCommandBit | uint32_t(q.commands.size())});
+    q.entries.push_back(
+        {orderKey(command->getGlobalZOrder()), kCustomCommandBit | uint32_t(q.commands.size())});
     q.commands.push_back(command);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "RunnerScript.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
@@ -21,7 +22,6 @@
 #include "eng/Log.h"
 #include "eng/Renderer.h"
 #include "eng/TextureCache.h"
-#include "RunnerScript.h"
 
 namespace eng {
 
@@ -33,7 +33,8 @@ const int kFrameHeight = 1136;
 const char* const kLanguages[] = {"jp", "us"};
 
 bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames", "--data-dir", "--script", "--lang", "--resources", "--log-file"};
+    static const char* const kBuiltin[] = {"--frames", "--data-dir",  "--script",
+                                           "--lang",   "--resources", "--log-file"};
     if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
         return true;
     }
@@ -99,7 +100,7 @@ struct Runner::State {
     Vec2 tapPoint;
     bool quit = false;
     int exitCode = 0;
-    long frames = 0;            // frames run so far
+    long frames = 0;  // frames run so far
     bool mouseDown = false;
     bool minimised = false;
 
@@ -323,29 +324,22 @@ Vec2 Runner::State::pointer(int x, int y) const {
 
 void Runner::State::handleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            quit = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            handleMouse(e);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
-                if (e.type == SDL_KEYDOWN) {
-                    dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
-                } else {
-                    dispatcher()->dispatchKeyReleased(KeyCode::KEY_BACK);
-                }
+    case SDL_QUIT: quit = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: handleMouse(e); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+            if (e.type == SDL_KEYDOWN) {
+                dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+            } else {
+                dispatcher()->dispatchKeyReleased(KeyCode::KEY_BACK);
             }
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(e.window);
-            break;
-        default:
-            break;
+        }
+        break;
+    case SDL_WINDOWEVENT: handleWindow(e.window); break;
+    default: break;
     }
 }
 
@@ -373,37 +367,38 @@ void Runner::State::handleMouse(const SDL_Event& e) {
 void Runner::State::handleWindow(const SDL_WindowEvent& e) {
     GLView* view = Director::getInstance()->getOpenGLView();
     switch (e.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised) {
-                minimised = true;
-                app->applicationDidEnterBackground();
-            }
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            if (minimised) {
-                minimised = false;
-                app->applicationWillEnterForeground();
-            }
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(view->getSDLRenderer()), &w, &h);
-            view->setFrameSize(static_cast<float>(w), static_cast<float>(h));
-            break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!minimised) {
+            minimised = true;
+            app->applicationDidEnterBackground();
         }
-        case SDL_WINDOWEVENT_CLOSE:
-            quit = true;
-            break;
-        default:
-            break;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (minimised) {
+            minimised = false;
+            app->applicationWillEnterForeground();
+        }
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(view->getSDLRenderer()), &w, &h);
+        view->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+        break;
+    }
+    case SDL_WINDOWEVENT_CLOSE: quit = true; break;
+    default: break;
     }
 }
 
 Runner::Runner() = default;
 
-void Runner::addOption(const std::string& name) { optionNames_.push_back(name); }
+void Runner::addOption(const std::string& name) {
+    optionNames_.push_back(name);
+}
 
-void Runner::addCommand(const std::string& name, CommandHandler handler) { commands_[name] = std::move(handler); }
+void Runner::addCommand(const std::string& name, CommandHandler handler) {
+    commands_[name] = std::move(handler);
+}
 
 bool Runner::parse(int argc, char** argv) {
     const char* prog = argc > 0 ? argv[0] : "runner";

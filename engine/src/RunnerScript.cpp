@@ -61,7 +61,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines) {
 
 int builtinArity(const std::string& name) {
     static const std::map<std::string, int> arity = {
-        {"wait", 1},       {"down", 2},       {"move", 2},  {"up", 2},   {"tap", 2},         {"key", 1},
+        {"wait", 1},       {"down", 2},       {"move", 2},  {"up", 2},   {"tap", 2},        {"key", 1},
         {"background", 0}, {"foreground", 0}, {"clock", 1}, {"quit", 0}, {"screenshot", 1},
     };
     auto it = arity.find(name);
@@ -81,8 +81,8 @@ bool checkBuiltin(ScriptLine& line, std::string& error) {
         error = "bad clock step '" + line.args[0] + "' (want +SECONDS)";
     } else if (n == "key" && line.args[0] != "back") {
         error = "unknown key '" + line.args[0] + "'";
-    } else if (arity == 2 &&
-               !(parseCoordinate(line.args[0], line.point.x) && parseCoordinate(line.args[1], line.point.y))) {
+    } else if (arity == 2 && !(parseCoordinate(line.args[0], line.point.x) &&
+                               parseCoordinate(line.args[1], line.point.y))) {
         error = "bad coordinates '" + line.args[0] + " " + line.args[1] + "'";
     }
     return error.empty();

@@ -34,7 +34,9 @@ Sprite* autoreleased(Sprite* s, Make&& setUp) {
 
 }  // namespace
 
-Sprite::Sprite() { anchor_ = Vec2(0.5f, 0.5f); }
+Sprite::Sprite() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
 
 Sprite::~Sprite() {
     if (texture_) {
@@ -71,7 +73,9 @@ void Sprite::setTexture(const std::string& name) {
     applyTexture(TextureCache::getInstance()->addImage(name));
 }
 
-void Sprite::setTexture(Texture2D* texture) { applyTexture(texture); }
+void Sprite::setTexture(Texture2D* texture) {
+    applyTexture(texture);
+}
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
@@ -112,7 +116,8 @@ void Sprite::applyTexture(Texture2D* texture) {
         texture_->release();
     }
     texture_ = texture;
-    setTextureRect(texture ? Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect());
+    setTextureRect(texture ? Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()))
+                           : Rect());
 }
 
 void Sprite::applyFrame(SpriteFrame* frame) {

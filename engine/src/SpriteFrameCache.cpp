@@ -17,8 +17,8 @@ void reportProblems(const AtlasPlist& atlas, const std::string& source) {
     if (!atlas.isUsable()) {
         log("SpriteFrameCache: '%s': %s; no frames added", source.c_str(), atlas.problem().c_str());
     } else if (atlas.badFrameCount() > 0) {
-        log("SpriteFrameCache: '%s': %d bad frame(s) skipped, first %s", source.c_str(), atlas.badFrameCount(),
-            atlas.problem().c_str());
+        log("SpriteFrameCache: '%s': %d bad frame(s) skipped, first %s", source.c_str(),
+            atlas.badFrameCount(), atlas.problem().c_str());
     }
 }
 
@@ -49,7 +49,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance;
 }
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     std::string xml = FileUtils::getInstance()->getStringFromFile(plist);

@@ -16,7 +16,7 @@ namespace eng {
 
 namespace {
 
-const float kTextSize = 20.0f;           // design units
+const float kTextSize = 20.0f;  // design units
 const unsigned kFramesBetweenSearches = 60;
 
 }  // namespace

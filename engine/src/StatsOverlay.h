@@ -23,8 +23,8 @@ private:
     std::string fontPath_;
     unsigned framesToNextSearch_ = 0;  // the font is looked for again every second or so
     int pixelSize_ = 0;
-    std::string shown_;                // text of texture_
-    Texture2D* texture_ = nullptr;     // owned
+    std::string shown_;             // text of texture_
+    Texture2D* texture_ = nullptr;  // owned
 };
 
 }  // namespace eng

@@ -62,8 +62,8 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, boo
 }
 
 SDL_Surface* makeCheckerSurface() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         return nullptr;
     }
@@ -151,7 +151,9 @@ void TextureCache::destroyInstance() {
     g_instance = nullptr;
 }
 
-TextureCache::TextureCache() : impl_(new Impl) { initImageLoaders(); }
+TextureCache::TextureCache() : impl_(new Impl) {
+    initImageLoaders();
+}
 
 TextureCache::~TextureCache() {
     impl_->worker.cancelAndStop();
@@ -237,7 +239,8 @@ Texture2D* TextureCache::getPlaceholder() {
     if (placeholder) {
         placeholder->release();
     }
-    placeholder = made ? made : new Texture2D(nullptr, kPlaceholderSize, kPlaceholderSize, kPlaceholderPath, true);
+    placeholder =
+        made ? made : new Texture2D(nullptr, kPlaceholderSize, kPlaceholderSize, kPlaceholderPath, true);
     return placeholder;
 }
 
@@ -249,6 +252,8 @@ void TextureCache::removeAllTextures() {
     impl_->failedNames.clear();
 }
 
-void TextureCache::waitForQuit() { impl_->worker.drainAndStop(); }
+void TextureCache::waitForQuit() {
+    impl_->worker.drainAndStop();
+}
 
 }  // namespace eng

@@ -15,7 +15,9 @@ namespace {
 
 const float kStep = 1.0f / 60.0f;
 
-void put16(std::string& s, uint16_t v) { s.append({char(v & 0xff), char(v >> 8)}); }
+void put16(std::string& s, uint16_t v) {
+    s.append({char(v & 0xff), char(v >> 8)});
+}
 void put32(std::string& s, uint32_t v) {
     put16(s, uint16_t(v & 0xffff));
     put16(s, uint16_t(v >> 16));

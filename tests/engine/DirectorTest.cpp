@@ -2,7 +2,6 @@
 // animation, after-draw jobs that read the drawn frame, the statistics
 // overlay, and replacing the running scene.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -51,7 +51,7 @@ TEST_F(LabelDrawing, LinesStackAndJapaneseTextRenders) {
     EXPECT_GT(one->getContentSize().height, 25);
     EXPECT_GT(two->getContentSize().height, one->getContentSize().height * 1.7f);
     EXPECT_GT(two->getContentSize().width, one->getContentSize().width);  // as wide as its widest line
-    EXPECT_GT(japanese->getContentSize().width, 5 * 25);                   // five full-width glyphs
+    EXPECT_GT(japanese->getContentSize().width, 5 * 25);                  // five full-width glyphs
     EXPECT_EQ(japanese->getAnchorPoint(), Vec2(0.5f, 0.5f));
     Size before = one->getContentSize();
     one->setString("Summer\nnight");

@@ -14,7 +14,8 @@ struct Captured {
     std::vector<std::pair<std::string, std::string>> lines;
     Captured() {
         eng::setLogQuiet(true);
-        eng::setLogListener([this](const std::string& tag, const std::string& msg) { lines.emplace_back(tag, msg); });
+        eng::setLogListener(
+            [this](const std::string& tag, const std::string& msg) { lines.emplace_back(tag, msg); });
     }
     ~Captured() {
         eng::setLogListener(nullptr);

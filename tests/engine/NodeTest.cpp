@@ -46,19 +46,35 @@ Sprite* flatSprite() {
 TEST(SpriteQuad, CornersFollowAnchorScaleRotationSkew) {
     const float k = 0.70710678f * 25.0f;  // 25 * sin 45
     const QuadCase cases[] = {
-        {"centre anchor", [](Sprite* s) { s->setPosition(200, 300); },
+        {"centre anchor",
+         [](Sprite* s) { s->setPosition(200, 300); },
          {{150, 275}, {250, 275}, {250, 325}, {150, 325}}},
-        {"corner anchor", [](Sprite* s) { s->setPosition(200, 300); s->setAnchorPoint(Vec2(0, 0)); },
+        {"corner anchor",
+         [](Sprite* s) {
+             s->setPosition(200, 300);
+             s->setAnchorPoint(Vec2(0, 0));
+         },
          {{200, 300}, {300, 300}, {300, 350}, {200, 350}}},
-        {"scale x2 y0.5", [](Sprite* s) { s->setPosition(200, 300); s->setScale(2.0f, 0.5f); },
+        {"scale x2 y0.5",
+         [](Sprite* s) {
+             s->setPosition(200, 300);
+             s->setScale(2.0f, 0.5f);
+         },
          {{100, 287.5f}, {300, 287.5f}, {300, 312.5f}, {100, 312.5f}}},
-        {"rotation 90 clockwise", [](Sprite* s) { s->setRotation(90); },
+        {"rotation 90 clockwise",
+         [](Sprite* s) { s->setRotation(90); },
          {{-25, 50}, {-25, -50}, {25, -50}, {25, 50}}},
-        {"horizontal skew 45 leans right", [](Sprite* s) { s->setSkewX(45); },
+        {"horizontal skew 45 leans right",
+         [](Sprite* s) { s->setSkewX(45); },
          {{-50 - k, -k}, {50 - k, -k}, {50 + k, k}, {-50 + k, k}}},
-        {"vertical skew 180 mirrors", [](Sprite* s) { s->setSkewY(180); },
+        {"vertical skew 180 mirrors",
+         [](Sprite* s) { s->setSkewY(180); },
          {{50, -25}, {-50, -25}, {-50, 25}, {50, 25}}},
-        {"flip keeps the corners", [](Sprite* s) { s->setFlippedX(true); s->setFlippedY(true); },
+        {"flip keeps the corners",
+         [](Sprite* s) {
+             s->setFlippedX(true);
+             s->setFlippedY(true);
+         },
          {{-50, -25}, {50, -25}, {50, 25}, {-50, 25}}},
     };
     for (const QuadCase& c : cases) {
@@ -234,16 +250,20 @@ TEST(DrawOrder, LargeQueuesSortStablyByGlobalZ) {
     for (int i = 0; i < int(commands.size()); ++i) {
         seed = seed * 1103515245u + 12345u;
         float z = float(int((seed >> 16) % 9) - 4) * 0.5f;
-        if (i % 50 == 7) z = -0.0f;  // equal to +0: must not jump ahead of it
-        if (i == 100) z = FLT_MAX;
-        if (i == 200) z = -FLT_MAX;
+        if (i % 50 == 7)
+            z = -0.0f;  // equal to +0: must not jump ahead of it
+        if (i == 100)
+            z = FLT_MAX;
+        if (i == 200)
+            z = -FLT_MAX;
         commands[i].init(z);
         commands[i].func = [&order, i] { order.push_back(std::to_string(i)); };
         renderer.addCommand(&commands[i]);
         expected.push_back({z, i});
     }
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const std::pair<float, int>& l, const std::pair<float, int>& r) { return l.first < r.first; });
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [](const std::pair<float, int>& l, const std::pair<float, int>& r) { return l.first < r.first; });
     renderer.render();
     ASSERT_EQ(order.size(), expected.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -308,7 +328,7 @@ TEST(SceneGraph, RunningStateAndRemovalWithAndWithoutCleanup) {
     a->removeFromParent();
     EXPECT_FALSE(b->isUpdateScheduled());
 
-    a->addChild(a);  // refused: a node cannot contain itself
+    a->addChild(a);      // refused: a node cannot contain itself
     scene->addChild(b);  // refused: b already has a parent
     EXPECT_EQ(b->getParent(), a);
     a->release();
@@ -328,7 +348,10 @@ TEST(SceneGraph, CleanupRemovesTheListenersOfTheWholeSubtree) {
         scene->addChild(a);
         int began = 0;
         auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [&](Touch*, void*) { ++began; return false; };
+        listener->onTouchBegan = [&](Touch*, void*) {
+            ++began;
+            return false;
+        };
         dispatcher->addEventListenerWithSceneGraphPriority(listener, b);
         dispatcher->dispatchTouchBegan(Vec2(1, 1));
         ASSERT_EQ(began, 1);

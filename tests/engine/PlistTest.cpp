@@ -49,7 +49,8 @@ protected:
             director->setOpenGLView(eng::GLView::create("test", 640, 1136, true));
         }
         texture_ = eng::TextureCache::getInstance()->getPlaceholder();
-        eng::setLogListener([this](const std::string&, const std::string& message) { logs_.push_back(message); });
+        eng::setLogListener(
+            [this](const std::string&, const std::string& message) { logs_.push_back(message); });
     }
     void TearDown() override {
         eng::setLogListener(nullptr);
@@ -75,12 +76,15 @@ struct FrameCase {
 TEST_F(PlistTest, ReadsEveryFormatWithRotatedAndTrimmedFrames) {
     const FrameCase cases[] = {
         {"format 0, trimmed", 0,
-         "<key>x</key><integer>2</integer><key>y</key><integer>4</integer><key>width</key><integer>10</integer>"
-         "<key>height</key><integer>20</integer><key>offsetX</key><real>1.5</real><key>offsetY</key><real>-2</real>"
+         "<key>x</key><integer>2</integer><key>y</key><integer>4</integer><key>width</key><integer>10</"
+         "integer>"
+         "<key>height</key><integer>20</integer><key>offsetX</key><real>1.5</real><key>offsetY</"
+         "key><real>-2</real>"
          "<key>originalWidth</key><integer>12</integer><key>originalHeight</key><integer>-26</integer>",
          Rect(2, 4, 10, 20), false, Vec2(1.5f, -2), Size(12, 26)},
         {"format 0, untrimmed", 0,
-         "<key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
+         "<key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><integer>8</"
+         "integer>"
          "<key>height</key><integer>6</integer>",
          Rect(0, 0, 8, 6), false, Vec2(), Size(8, 6)},
         {"format 1", 1,
@@ -101,7 +105,8 @@ TEST_F(PlistTest, ReadsEveryFormatWithRotatedAndTrimmedFrames) {
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.label);
         cache_.removeSpriteFrames();
-        ASSERT_EQ(cache_.addSpriteFramesWithData(plist(frame("f.png", c.body), c.format), texture_, "t.plist"), 1);
+        ASSERT_EQ(
+            cache_.addSpriteFramesWithData(plist(frame("f.png", c.body), c.format), texture_, "t.plist"), 1);
         SpriteFrame* f = cache_.getSpriteFrameByName("f.png");
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->getTexture(), texture_);
@@ -117,7 +122,8 @@ TEST_F(PlistTest, ReadsEveryFormatWithRotatedAndTrimmedFrames) {
 
 TEST_F(PlistTest, AliasesNameTheSameRegion) {
     std::string body =
-        "<key>aliases</key><array><string>other.png</string></array><key>spriteOffset</key><string>{0,0}</string>"
+        "<key>aliases</key><array><string>other.png</string></array><key>spriteOffset</key><string>{0,0}</"
+        "string>"
         "<key>spriteSize</key><string>{4,4}</string><key>spriteSourceSize</key><string>{4,4}</string>"
         "<key>textureRect</key><string>{{8,0},{4,4}}</string><key>textureRotated</key><false/>";
     EXPECT_EQ(cache_.addSpriteFramesWithData(plist(frame("main.png", body), 3), texture_, "t.plist"), 2);
@@ -143,14 +149,14 @@ TEST_F(PlistTest, MalformedFilesLogOneLineAndKeepTheGoodFrames) {
         {"truncated", valid.substr(0, valid.size() / 2), 0, "not XML"},
         {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>", 0, "no 'frames'"},
         {"unknown format", plist(good, 7), 0, "format '7'"},
-        {"bad rect string", plist(frame("bad.png", "<key>frame</key><string>{{1,2},{3}}</string>") + good, 2), 1,
-         "bad 'frame' value '{{1,2},{3}}'"},
+        {"bad rect string", plist(frame("bad.png", "<key>frame</key><string>{{1,2},{3}}</string>") + good, 2),
+         1, "bad 'frame' value '{{1,2},{3}}'"},
         {"missing rect", plist(frame("bad.png", "<key>offset</key><string>{0,0}</string>") + good, 2), 1,
          "missing 'frame'"},
         {"bad number", plist(frame("bad.png", "<key>x</key><string>12px</string>") + good0, 0), 1, "bad 'x'"},
         {"frame not a dict", plist("<key>bad.png</key><string>x</string>" + good, 2), 1, "not a dictionary"},
-        {"negative size", plist(frame("bad.png", "<key>frame</key><string>{{0,0},{-4,4}}</string>") + good, 2), 1,
-         "negative"},
+        {"negative size",
+         plist(frame("bad.png", "<key>frame</key><string>{{0,0},{-4,4}}</string>") + good, 2), 1, "negative"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);

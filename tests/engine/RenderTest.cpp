@@ -56,7 +56,15 @@ TEST_F(RenderPixels, SpriteColourTintOpacityAndBlending) {
         {"half texel alpha", {0, 0, 0}, {255, 255, 255, 128}, {255, 255, 255}, 255, false, 128, 128, 128},
         {"additive", {50, 50, 50}, {100, 50, 0, 255}, {255, 255, 255}, 255, true, 150, 100, 50},
         {"additive half opacity", {50, 50, 50}, {100, 50, 0, 255}, {255, 255, 255}, 128, true, 100, 75, 50},
-        {"additive saturates", {200, 200, 200}, {100, 100, 100, 255}, {255, 255, 255}, 255, true, 255, 255, 255},
+        {"additive saturates",
+         {200, 200, 200},
+         {100, 100, 100, 255},
+         {255, 255, 255},
+         255,
+         true,
+         255,
+         255,
+         255},
     };
     for (const Case& c : cases) {
         Node* root = Node::create();
@@ -80,7 +88,7 @@ TEST_F(RenderPixels, SpriteColourTintOpacityAndBlending) {
 
 TEST_F(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
     Node* root = Node::create();
-    root->addChild(flatRect(Rect(0, 0, 640, 10), Color3B(255, 0, 0)));  // bottom band
+    root->addChild(flatRect(Rect(0, 0, 640, 10), Color3B(255, 0, 0)));     // bottom band
     root->addChild(flatRect(Rect(0, 1126, 640, 10), Color3B(0, 255, 0)));  // top band
     std::vector<uint8_t> pixels;
     CustomCommand capture;
@@ -92,8 +100,8 @@ TEST_F(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
     Director::getInstance()->getRenderer()->addCommand(&capture);
     drawFrame(root);
     ASSERT_EQ(pixels.size(), 640u * 1136 * 4);
-    EXPECT_EQ(pixels[0], 255);                      // row 0 is the bottom: red
-    EXPECT_EQ(pixels[(1135 * 640) * 4 + 1], 255);   // last row is the top: green
+    EXPECT_EQ(pixels[0], 255);                     // row 0 is the bottom: red
+    EXPECT_EQ(pixels[(1135 * 640) * 4 + 1], 255);  // last row is the top: green
     uint8_t unused[4];
     EXPECT_FALSE(Director::getInstance()->getRenderer()->readPixels(630, 0, 20, 1, unused));  // off the frame
     drainAutoreleasePool();

@@ -1,10 +1,8 @@
 // The runner end to end, headless: a tiny application driven by a script
 // (touches, keys, lifecycle, clock, a game command and a screenshot), script
 // validation before any frame, and the command line.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -67,7 +65,8 @@ private:
     }
     void note(const char* what, Touch* t) {
         char text[64];
-        std::snprintf(text, sizeof text, "%s %g %g", what, double(t->getLocation().x), double(t->getLocation().y));
+        std::snprintf(text, sizeof text, "%s %g %g", what, double(t->getLocation().x),
+                      double(t->getLocation().y));
         events.push_back(text + at());
     }
     void noteKey(const char* what, KeyCode k) {
@@ -100,8 +99,8 @@ protected:
     }
     int run(const std::string& scriptText, std::vector<std::string> extraArgs = {}) {
         std::string script = dir.write("script.txt", scriptText);
-        std::vector<std::string> args = {"runner", "--headless", "--resources", dir.path(), "--data-dir",
-                                         dir / "data", "--script", script};
+        std::vector<std::string> args = {"runner",     "--headless", "--resources", dir.path(),
+                                         "--data-dir", dir / "data", "--script",    script};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (std::string& a : args) {
@@ -118,8 +117,8 @@ protected:
 };
 
 uint32_t bigEndian(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
-           uint8_t(s[at + 3]);
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 |
+           uint32_t(uint8_t(s[at + 2])) << 8 | uint8_t(s[at + 3]);
 }
 
 }  // namespace
@@ -136,26 +135,27 @@ TEST_F(RunnerTest, ScriptDrivesTheAppAndTakesAScreenshot) {
     bool shutDown = false;
     runner.setShutdownHook([&] { shutDown = true; });
     std::string shotName = "runner-shot-" + std::to_string(getpid()) + ".png";  // tests may run side by side
-    int code = run(
-        "# a comment line\n"
-        "wait 3\n"
-        "\n"
-        "tap 320 568   # centre\n"
-        "key back\n"
-        "background\n"
-        "foreground\n"
-        "clock +30\n"
-        "give 5 coins\n"
-        "down 10 20\n"
-        "up 30 40\n"
-        "screenshot " + shotName + "\n",
-        {"--frames", "20", "--log-file", dir / "log.txt"});
+    int code =
+        run("# a comment line\n"
+            "wait 3\n"
+            "\n"
+            "tap 320 568   # centre\n"
+            "key back\n"
+            "background\n"
+            "foreground\n"
+            "clock +30\n"
+            "give 5 coins\n"
+            "down 10 20\n"
+            "up 30 40\n"
+            "screenshot " +
+                shotName + "\n",
+            {"--frames", "20", "--log-file", dir / "log.txt"});
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(shutDown);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 20u);  // the script ended early; --frames runs on
     std::vector<std::string> expected = {
-        "began 320 568 @3", "ended 320 568 @4", "pressed back @4", "released back @4", "background @4",
-        "foreground @4",    "began 10 20 @4",   "ended 30 40 @4",
+        "began 320 568 @3", "ended 320 568 @4", "pressed back @4", "released back @4",
+        "background @4",    "foreground @4",    "began 10 20 @4",  "ended 30 40 @4",
     };
     EXPECT_EQ(app->events, expected);
     EXPECT_EQ(calls, (std::vector<std::string>{"clock 30 @4", "give 5,coins"}));
@@ -173,10 +173,13 @@ TEST_F(RunnerTest, ScriptDrivesTheAppAndTakesAScreenshot) {
     dir.write("shot.png", png);
     Image* shot = new Image();
     ASSERT_TRUE(shot->initWithImageFile(dir / "shot.png"));
-    auto pixel = [&](int x, int yFromTop) { return &shot->getData()[(size_t(yFromTop) * 640 + size_t(x)) * 4]; };
+    auto pixel = [&](int x, int yFromTop) {
+        return &shot->getData()[(size_t(yFromTop) * 640 + size_t(x)) * 4];
+    };
     const uint8_t* red = pixel(100, 1136 - 1000);
     const uint8_t* blue = pixel(540, 1136 - 100);
-    EXPECT_TRUE(red[0] > 200 && red[1] < 50 && red[2] < 50) << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
+    EXPECT_TRUE(red[0] > 200 && red[1] < 50 && red[2] < 50)
+        << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
     EXPECT_TRUE(blue[0] < 50 && blue[1] < 50 && blue[2] > 200);
     shot->release();
 }
@@ -307,7 +310,8 @@ TEST(RunnerParse, CommandLine) {
     a.options().resourceRoots = {"/built/Resources"};
     a.addOption("seed");
     ASSERT_TRUE(parse(a, {"--lang", "us", "--seed", "s.txt", "--frames", "0", "--data-dir", "/d"}));
-    EXPECT_EQ(a.options().resourceRoots, (std::vector<std::string>{"/built/Resources", "/built/Resources/lang/us"}));
+    EXPECT_EQ(a.options().resourceRoots,
+              (std::vector<std::string>{"/built/Resources", "/built/Resources/lang/us"}));
     EXPECT_EQ(a.options().extra.at("seed"), "s.txt");
     EXPECT_EQ(a.options().frames, 0);
     EXPECT_EQ(a.options().dataDir, "/d");

@@ -37,7 +37,8 @@ protected:
         char pattern[] = "/tmp/texture-cache-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        eng::setLogListener([this](const std::string&, const std::string& message) { logs_.push_back(message); });
+        eng::setLogListener(
+            [this](const std::string&, const std::string& message) { logs_.push_back(message); });
     }
     void TearDown() override {
         eng::setLogListener(nullptr);
@@ -136,7 +137,9 @@ TEST_F(TextureCacheTest, AsyncCallbacksRunOnTheMainThreadInRequestOrder) {
     };
     std::vector<Completion> done;
     for (const std::string& name : {big, small, missing, cachedFile, big}) {
-        cache.addImageAsync(name, [&done, name](Texture2D* t) { done.push_back({name, t, std::this_thread::get_id()}); });
+        cache.addImageAsync(name, [&done, name](Texture2D* t) {
+            done.push_back({name, t, std::this_thread::get_id()});
+        });
     }
     EXPECT_TRUE(done.empty());
 

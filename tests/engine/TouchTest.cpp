@@ -69,7 +69,7 @@ using Calls = std::vector<std::string>;
 TEST_F(TouchTest, AsksByPriorityWithSceneGraphListenersFrontMostFirstAtZero) {
     Node* raised = child(5);  // drawn over everything by its global z
     Node* back = child();
-    Node* front = child();    // same z as back, drawn later
+    Node* front = child();  // same z as back, drawn later
     dispatcher_.addEventListenerWithFixedPriority(recorder("p3", false), 3);
     dispatcher_.addEventListenerWithSceneGraphPriority(recorder("back", false), back);
     dispatcher_.addEventListenerWithFixedPriority(recorder("p0", false), 0);
@@ -80,8 +80,8 @@ TEST_F(TouchTest, AsksByPriorityWithSceneGraphListenersFrontMostFirstAtZero) {
 
     dispatcher_.dispatchTouchBegan(Vec2(1, 1));
 
-    EXPECT_EQ(calls_, (Calls{"p-5:began", "p-1:began", "raised:began", "front:began", "back:began", "p0:began",
-                             "p3:began"}));
+    EXPECT_EQ(calls_, (Calls{"p-5:began", "p-1:began", "raised:began", "front:began", "back:began",
+                             "p0:began", "p3:began"}));
 }
 
 TEST_F(TouchTest, ClaimingListenersGetTheRestOfTheTouchAndSwallowingStopsTheAsking) {
@@ -109,7 +109,9 @@ TEST_F(TouchTest, ClaimingListenersGetTheRestOfTheTouchAndSwallowingStopsTheAski
 TEST_F(TouchTest, TouchCarriesItsLocationsAndALostEndCancelsTheOldTouch) {
     std::vector<std::pair<Vec2, Vec2>> seen;
     EventListenerTouchOneByOne* l = recorder("a", true);
-    l->onTouchMoved = [&seen](Touch* t, void*) { seen.emplace_back(t->getLocation(), t->getStartLocation()); };
+    l->onTouchMoved = [&seen](Touch* t, void*) {
+        seen.emplace_back(t->getLocation(), t->getStartLocation());
+    };
     dispatcher_.addEventListenerWithFixedPriority(l, 1);
 
     dispatcher_.dispatchTouchEnded(Vec2(0, 0));  // no touch is down: ignored

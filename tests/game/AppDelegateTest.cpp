@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "eng/KeyValueStore.h"
+#include "platform/HostBridge.h"
 #include "scene/AppDelegate.h"
 #include "state/GameManager.h"
-#include "platform/HostBridge.h"
-#include "eng/KeyValueStore.h"
 
 namespace {
 
@@ -38,9 +38,12 @@ protected:
     int SavesDuring(const std::string& steps) {
         int saves = 0;
         for (char step : steps) {
-            if (step == 'B') app->applicationDidEnterBackground();
-            if (step == 'F') app->applicationWillEnterForeground();
-            if (store->getIntegerForKey("money") != kSentinel) ++saves;
+            if (step == 'B')
+                app->applicationDidEnterBackground();
+            if (step == 'F')
+                app->applicationWillEnterForeground();
+            if (store->getIntegerForKey("money") != kSentinel)
+                ++saves;
             store->setIntegerForKey("money", kSentinel);
         }
         return saves;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "util/LocalizeUtil.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -24,6 +23,7 @@
 #include "eng/SpriteFrameCache.h"
 #include "eng/Texture2D.h"
 #include "eng/TextureCache.h"
+#include "util/LocalizeUtil.h"
 
 namespace {
 
@@ -55,9 +55,11 @@ std::vector<std::string> manifest(const std::string& file) {
     std::ifstream in(source + "/assetgen/" + file);
     for (std::string line; std::getline(in, line);) {
         line = trim(line, " \t\r\n");
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
     }
-    if (lines.empty()) ADD_FAILURE() << "manifest " << source << "/assetgen/" << file << " is missing or empty";
+    if (lines.empty())
+        ADD_FAILURE() << "manifest " << source << "/assetgen/" << file << " is missing or empty";
     return lines;
 }
 
@@ -89,9 +91,11 @@ std::vector<std::string> plistFrameNames(const std::string& xml) {
     for (size_t at = xml.find("<key>"); at != std::string::npos; at = xml.find("<key>", at)) {
         at += 5;
         size_t end = xml.find("</key>", at);
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         std::string key = xml.substr(at, end - at);
-        if (endsWith(key, ".png")) names.push_back(key);
+        if (endsWith(key, ".png"))
+            names.push_back(key);
     }
     return names;
 }
@@ -122,10 +126,12 @@ protected:
         if (!eng::Director::getInstance()->getOpenGLView()) {
             eng::Director::getInstance()->setOpenGLView(eng::GLView::create("t", 640, 1136, true));
         }
-        eng::setLogListener([this](const std::string&, const std::string& message) { logs.push_back(message); });
+        eng::setLogListener(
+            [this](const std::string&, const std::string& message) { logs.push_back(message); });
     }
     void TearDown() override {
-        if (resources.empty() || !std::filesystem::is_directory(resources)) return;
+        if (resources.empty() || !std::filesystem::is_directory(resources))
+            return;
         eng::setLogListener(nullptr);
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
         eng::drainAutoreleasePool();  // what the end of a frame would do
@@ -136,7 +142,8 @@ protected:
     // Loads an atlas once through the engine; a plist the parser complains
     // about, or one that yields fewer frames than it lists, fails here.
     void loadAtlas(const std::string& atlas) {
-        if (!loadedAtlases.insert(atlas).second) return;
+        if (!loadedAtlases.insert(atlas).second)
+            return;
         std::string plist = atlas + ".plist";
         std::string xml = eng::FileUtils::getInstance()->getStringFromFile(plist);
         ASSERT_FALSE(xml.empty()) << plist << " is missing from " << resources;
@@ -149,7 +156,8 @@ protected:
     // The frame if it exists and comes from the named atlas's picture.
     const eng::SpriteFrame* frameOf(const std::string& name, const std::string& atlas) {
         const eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-        if (!frame) return nullptr;
+        if (!frame)
+            return nullptr;
         return endsWith(frame->getTexture()->getPath(), "/" + atlas + ".png") ? frame : nullptr;
     }
 
@@ -174,7 +182,8 @@ TEST_F(AssetsTest, EveryPictureTheProgramLoadsExists) {
 TEST_F(AssetsTest, EveryAtlasFrameLiesInsideItsPicture) {
     std::set<std::string> atlases;
     for (const Picture& p : pictures()) {
-        if (!p.atlas.empty()) atlases.insert(p.atlas);
+        if (!p.atlas.empty())
+            atlases.insert(p.atlas);
     }
     for (const std::string& atlas : atlases) {
         loadAtlas(atlas);
@@ -182,10 +191,12 @@ TEST_F(AssetsTest, EveryAtlasFrameLiesInsideItsPicture) {
         for (const std::string& name : plistFrameNames(xml)) {
             const eng::SpriteFrame* frame = frameOf(name, atlas);
             if (!frame) {
-                ADD_FAILURE() << name << " of " << atlas << ": dropped by the parser, or taken by another atlas";
+                ADD_FAILURE() << name << " of " << atlas
+                              << ": dropped by the parser, or taken by another atlas";
                 continue;
             }
-            EXPECT_FALSE(frame->getTexture()->isPlaceholder()) << atlas << ".png is missing or does not decode";
+            EXPECT_FALSE(frame->getTexture()->isPlaceholder())
+                << atlas << ".png is missing or does not decode";
             EXPECT_TRUE(insideTexture(frame)) << name << " reaches outside " << atlas << ".png";
         }
     }
@@ -193,7 +204,8 @@ TEST_F(AssetsTest, EveryAtlasFrameLiesInsideItsPicture) {
 
 TEST_F(AssetsTest, EverySoundDecodes) {
     for (const std::string& name : manifest("manifest_sounds.txt")) {
-        EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist("sound/" + name)) << name << " is not in sound/";
+        EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist("sound/" + name))
+            << name << " is not in sound/";
         EXPECT_TRUE(eng::AudioEngine::getInstance()->canDecode(name)) << name << " does not decode";
     }
 }
@@ -204,8 +216,10 @@ std::map<std::string, std::string> parseStrings(const std::string& text, const s
     std::map<std::string, std::string> table;
     for (const std::string& statement : split(removeBlockComments(text), ";")) {
         std::vector<std::string> kv = splitKeyValue(statement);
-        if (kv.size() != 2) continue;
-        if (!table.emplace(kv[0], kv[1]).second) ADD_FAILURE() << file << ": " << kv[0] << " is defined twice";
+        if (kv.size() != 2)
+            continue;
+        if (!table.emplace(kv[0], kv[1]).second)
+            ADD_FAILURE() << file << ": " << kv[0] << " is defined twice";
     }
     return table;
 }
@@ -224,12 +238,14 @@ TEST_F(AssetsTest, BothStringsFilesDefineEveryKey) {
         for (const std::string& key : keys) EXPECT_EQ(table.count(key), 1u) << f.file << " lacks " << key;
         std::string language = table.count("LOCALIZE") ? table["LOCALIZE"] : "";
         bool otherLanguage = language == "CN" || language == "TW" || language == "KR" || language == "US";
-        EXPECT_TRUE(f.english ? language == "US" : !otherLanguage) << f.file << ": LOCALIZE is '" << language << "'";
+        EXPECT_TRUE(f.english ? language == "US" : !otherLanguage)
+            << f.file << ": LOCALIZE is '" << language << "'";
     }
 }
 
 TEST_F(AssetsTest, FontDrawsJapaneseText) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(resources + "/font-LICENSE.txt")) << "the font's licence is missing";
+    EXPECT_TRUE(std::filesystem::is_regular_file(resources + "/font-LICENSE.txt"))
+        << "the font's licence is missing";
     eng::Label* label = eng::Label::createWithTTF("夏祭り 12:34", "font.ttf", 24);
     EXPECT_GT(label->getContentSize().width, 0.0f) << "font.ttf does not open";
     EXPECT_GT(label->getContentSize().height, 0.0f);

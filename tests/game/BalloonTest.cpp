@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "actors/CBalloon.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
+#include "actors/CBalloon.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -19,7 +19,8 @@ using Screen = GameManager::SCREEN_STATE;
 std::vector<std::string> BalloonPictures() {
     std::vector<std::string> names;
     for (int e = 1; e <= 5; ++e) {
-        for (int v = 1; v <= 3; ++v) names.push_back("effect_event0" + std::to_string(e) + "_0" + std::to_string(v) + ".png");
+        for (int v = 1; v <= 3; ++v)
+            names.push_back("effect_event0" + std::to_string(e) + "_0" + std::to_string(v) + ".png");
     }
     return names;
 }

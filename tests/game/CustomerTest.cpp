@@ -95,7 +95,9 @@ TEST_F(CustomerStartTest, DepthFollowsTheStreetAndLeavingCustomersStayInFront) {
     for (CCustomer* c : two) c->SetPositionForTest(eng::Vec2(300, 400));
     gm()->UpdateCustomer(kStep);
     // The patterns have moved them: the depth is that of where they are drawn.
-    auto depth = [](CCustomer* c) { return GameManager::GetScaleZRate(c->GetSprite()->getPositionY(), false, 250.0f); };
+    auto depth = [](CCustomer* c) {
+        return GameManager::GetScaleZRate(c->GetSprite()->getPositionY(), false, 250.0f);
+    };
     EXPECT_FLOAT_EQ(two[0]->GetSprite()->getGlobalZOrder(), depth(two[0]) + 20.0f);
     EXPECT_FLOAT_EQ(two[1]->GetSprite()->getGlobalZOrder(), depth(two[1]) + 120.0f);
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GameStateFixture.h"
 #include "actors/CCustomer.h"
 #include "state/CRandom.h"
-#include "GameStateFixture.h"
 
 class CustomerTest : public GameStateTest {
 protected:
@@ -42,7 +42,8 @@ protected:
     }
 
     // A saved game with these customers on the streets, loaded.
-    static void LoadStreets(const std::vector<int>& upper, const std::vector<int>& lower, StoreMap extra = {}) {
+    static void LoadStreets(const std::vector<int>& upper, const std::vector<int>& lower,
+                            StoreMap extra = {}) {
         extra["save"] = I(1);
         extra["upNowCustomerNum"] = I(int(upper.size()));
         extra["downNowCustomerNum"] = I(int(lower.size()));

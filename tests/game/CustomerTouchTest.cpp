@@ -3,9 +3,9 @@
 // coins, the collection entry with its notice and the memory-piece drop.
 #include <climits>
 
+#include "CustomerTestFixture.h"
 #include "actors/CMoney.h"
 #include "actors/COmoide.h"
-#include "CustomerTestFixture.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
 
@@ -46,8 +46,8 @@ TEST_F(CustomerTouchTest, BeginAndMoveUseTheirOwnRectangles) {
         bool hit;
     };
     const Case cases[] = {
-        {false, 20, 0, true},  {false, 21, 0, false}, {false, 0, -80, true}, {false, 0, 81, false},
-        {true, -25, 0, true},  {true, 26, 0, false},  {true, 0, 100, true},  {true, 0, -101, false},
+        {false, 20, 0, true}, {false, 21, 0, false}, {false, 0, -80, true}, {false, 0, 81, false},
+        {true, -25, 0, true}, {true, 26, 0, false},  {true, 0, 100, true},  {true, 0, -101, false},
     };
     const eng::Vec2 at(300.0f, 500.0f);
     for (const Case& c : cases) {

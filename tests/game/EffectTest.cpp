@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "actors/CEffect.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
+#include "actors/CEffect.h"
 #include "eng/Sprite.h"
 
 namespace {
@@ -44,7 +44,8 @@ TEST_F(EffectTest, PictureDepthAndPlacementFollowTheType) {
         bool scattered;
     } cases[] = {
         {"coin", CEffect::TYPE_MONEY, 221.0f, "0", "UI_com_coin.png", 222.0f, true},
-        {"memory piece", CEffect::TYPE_OMOIDE, 221.0f, "omoide_item07.png", "omoide_item07.png", 222.0f, true},
+        {"memory piece", CEffect::TYPE_OMOIDE, 221.0f, "omoide_item07.png", "omoide_item07.png", 222.0f,
+         true},
         {"star", CEffect::TYPE_STAR, 285.0f, "0", "UI_zukan_info05.png", 286.0f, false},
     };
     const eng::Vec2 p(100, 100);

@@ -5,9 +5,9 @@
 #include <ctime>
 #include <limits>
 
+#include "GameStateFixture.h"
 #include "actors/CCustomer.h"
 #include "actors/CMoney.h"
-#include "GameStateFixture.h"
 
 namespace {
 

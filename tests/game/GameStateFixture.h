@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "state/GameManager.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Ref.h"
+#include "state/GameManager.h"
 
 // One stored value as the store keeps it.
 struct Stored {
@@ -89,6 +89,5 @@ public:
     static std::string N(const char* family, int n) { return family + std::to_string(n); }
 
 protected:
-
     std::vector<std::string> logs;
 };

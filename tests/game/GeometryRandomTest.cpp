@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "state/CRandom.h"
-#include "state/GameManager.h"
 #include "eng/Node.h"
 #include "eng/Ref.h"
+#include "state/CRandom.h"
+#include "state/GameManager.h"
 
 TEST(CRandomTest, IntegerDrawsIncludeBothEnds) {
     CRandom r;

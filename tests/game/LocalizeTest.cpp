@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "util/LocalizeUtil.h"
-#include "util/TavinUtil.h"
 #include "eng/FileUtils.h"
 #include "eng/KeyValueStore.h"
+#include "util/LocalizeUtil.h"
+#include "util/TavinUtil.h"
 
 namespace {
 

@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "scene/AppDelegate.h"
-#include "scene/CGameMain.h"
-#include "state/GameManager.h"
-#include "platform/HostBridge.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
@@ -25,6 +21,10 @@
 #include "eng/SpriteFrame.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/TextureCache.h"
+#include "platform/HostBridge.h"
+#include "scene/AppDelegate.h"
+#include "scene/CGameMain.h"
+#include "state/GameManager.h"
 
 // The layer's private fields, for the tests only.
 struct MainSceneProbe {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "actors/CMoney.h"
 #include "GameStateFixture.h"
+#include "actors/CMoney.h"
 #include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"

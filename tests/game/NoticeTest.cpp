@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/CNotice.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
+#include "actors/CNotice.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
 

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "GameStateFixture.h"
 #include "actors/CCustomer.h"
 #include "actors/CMoney.h"
-#include "GameStateFixture.h"
 #include "debug/JsonWriter.h"
 #include "debug/StateDump.h"
 #include "debug/StoreSeed.h"
@@ -156,7 +156,8 @@ TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
              "\"Bgm\":false",
              "\"createTiming\":0",
              "\"bad\\u0001key\xEF\xBF\xBD\":1",
-             "\"audio\":{\"effects\":[\"SYS_006.mp3\",\"SYS_001.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\",\"loop\":true}}",
+             "\"audio\":{\"effects\":[\"SYS_006.mp3\",\"SYS_001.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\","
+             "\"loop\":true}}",
          }) {
         EXPECT_TRUE(Contains(json, part)) << part;
     }

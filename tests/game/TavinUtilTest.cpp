@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "util/LocalizeUtil.h"
-#include "ui/TavinButton.h"
-#include "util/TavinUtil.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
@@ -16,6 +13,9 @@
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/Texture2D.h"
+#include "ui/TavinButton.h"
+#include "util/LocalizeUtil.h"
+#include "util/TavinUtil.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "actors/CNotice.h"
-#include "ui/CUI.h"
 #include "GameStateFixture.h"
-#include "util/LocalizeUtil.h"
+#include "actors/CNotice.h"
 #include "eng/Label.h"
 #include "eng/Ref.h"
 #include "eng/Sprite.h"
+#include "ui/CUI.h"
+#include "util/LocalizeUtil.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the notices they raise.
 #include <cstring>
 
-#include "actors/CNotice.h"
 #include "GameStateFixture.h"
+#include "actors/CNotice.h"
 #include "util/LocalizeUtil.h"
 
 namespace {

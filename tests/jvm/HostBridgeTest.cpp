@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "JvmFixture.h"
+#include "eng/JniHelper.h"
+#include "eng/Log.h"
 #include "platform/Dialog.h"
 #include "platform/DialogConfirmDelegate.h"
 #include "platform/HostBridge.h"
 #include "platform/JniStaticCall.h"
-#include "JvmFixture.h"
 #include "platform/LocalNotification.h"
 #include "platform/UtilImpl.h"
-#include "eng/JniHelper.h"
-#include "eng/Log.h"
 
 using jvmtest::hostCalls;
 
@@ -60,7 +60,9 @@ using HostBridgeTest = jvmtest::HostTest;
 
 }  // namespace
 
-TEST_F(HostBridgeTest, JniOnLoadKeptTheVm) { EXPECT_EQ(eng::JniHelper::getJavaVM(), jvmtest::vm()); }
+TEST_F(HostBridgeTest, JniOnLoadKeptTheVm) {
+    EXPECT_EQ(eng::JniHelper::getJavaVM(), jvmtest::vm());
+}
 
 TEST_F(HostBridgeTest, EachWrapperSendsOneCallWithItsArguments) {
     using tavin::UtilImpl;
@@ -71,9 +73,11 @@ TEST_F(HostBridgeTest, EachWrapperSendsOneCallWithItsArguments) {
         {"doquit", [] { doquit(); }, "TavinMainActivity.doquit"},
         {"showucbanner", [] { showucbanner(); }, "TavinMainActivity.showucbanner"},
         {"isEnableUseNetwork", [] { UtilImpl::isEnableUseNetwork(); }, "UtilImpl.isEnableUseNetwork"},
-        {"isInstalled", [] { UtilImpl::isInstalled("jp.example.app"); }, "UtilImpl.isInstalled|jp.example.app"},
+        {"isInstalled", [] { UtilImpl::isInstalled("jp.example.app"); },
+         "UtilImpl.isInstalled|jp.example.app"},
         {"execByUrl", [&] { UtilImpl::execByUrl(u); }, "UtilImpl.execByURL|https://example.com/yomise"},
-        {"execTweet", [&] { UtilImpl::execTweet(m, u); }, "UtilImpl.execTweet|思い出を探しにいこう！|https://example.com/yomise"},
+        {"execTweet", [&] { UtilImpl::execTweet(m, u); },
+         "UtilImpl.execTweet|思い出を探しにいこう！|https://example.com/yomise"},
         {"execFacebook", [] { UtilImpl::execFacebook("m", "u"); }, "UtilImpl.execFacebook|m|u"},
         {"execLine", [] { UtilImpl::execLine("m", "u"); }, "UtilImpl.execLine|m|u"},
         {"execKakaotalk", [] { UtilImpl::execKakaotalk("m", "u"); }, "UtilImpl.execKakaotalk|m|u"},
@@ -93,14 +97,20 @@ TEST_F(HostBridgeTest, EachWrapperSendsOneCallWithItsArguments) {
          "UtilImpl.execWechatWithImage|m|u|/tmp/shot.png"},
         {"getAdBannerHeight", [] { UtilImpl::getAdBannerHeight(); }, "UtilImpl.getAdBannerHeight"},
         {"getAdIconHeight", [] { UtilImpl::getAdIconHeight(); }, "UtilImpl.getAdIconHeight"},
-        {"getAppName", [] { std::string s; UtilImpl::getAppName(s); }, "UtilImpl.getAppName"},
+        {"getAppName",
+         [] {
+             std::string s;
+             UtilImpl::getAppName(s);
+         },
+         "UtilImpl.getAppName"},
         {"removeFile", [&] { UtilImpl::removeFile(i); }, "UtilImpl.removeFile|/tmp/shot.png"},
         {"showProgress", [] { tavin::Dialog::showProgress(); }, "Dialog.showProgress"},
         {"hideProgress", [] { tavin::Dialog::hideProgress(); }, "Dialog.hideProgress"},
         {"showConfirm", [] { tavin::Dialog::showConfirm("t", "m", nullptr); }, "Dialog.showConfirm|t|m"},
         {"notification show", [] { LocalNotification::show("また来てね", 600, 4); },
          "LocalNotification.showLocalNotification|また来てね|600|4"},
-        {"notification cancel", [] { LocalNotification::cancel(4); }, "LocalNotification.cancelLocalNotification|4"},
+        {"notification cancel", [] { LocalNotification::cancel(4); },
+         "LocalNotification.cancelLocalNotification|4"},
     };
     for (const WrapperCase& c : cases) {
         jvmtest::clearHost();
@@ -144,10 +154,14 @@ TEST_F(HostBridgeTest, HostAnswersReachTheGame) {
 // Texts from the strings file are bytes. Whatever they hold, the VM receives
 // a valid string: bad bytes become U+FFFD and the good text around survives.
 TEST_F(HostBridgeTest, InvalidBytesReachJavaAsReplacementCharacters) {
-    tavin::UtilImpl::execTweet("a\xFF" "b", "x\xE3\x81");
+    tavin::UtilImpl::execTweet(
+        "a\xFF"
+        "b",
+        "x\xE3\x81");
     std::vector<std::string> calls = hostCalls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].rfind("UtilImpl.execTweet|a" + kReplacement + "b|x" + kReplacement, 0), 0u) << calls[0];
+    EXPECT_EQ(calls[0].rfind("UtilImpl.execTweet|a" + kReplacement + "b|x" + kReplacement, 0), 0u)
+        << calls[0];
     std::string tail = calls[0].substr(std::string("UtilImpl.execTweet|a" + kReplacement + "b|x").size());
     for (size_t k = 0; k < tail.size(); k += kReplacement.size()) EXPECT_EQ(tail.substr(k, 3), kReplacement);
 }
@@ -165,7 +179,9 @@ TEST_F(HostBridgeTest, MissingHostMethodsLogAndYieldNothing) {
     // The value-returning wrappers share this path: a missing method is 0, false, "".
     EXPECT_EQ(JniStaticCall("jp/co/marlox/ondrel/UtilImpl", "getAdBannerHeight", "()J").callInt(), 0);
     EXPECT_FALSE(JniStaticCall("jp/co/marlox/ondrel/UtilImpl", "isNetworkFast", "()Z").callBool());
-    EXPECT_EQ(JniStaticCall("jp/co/marlox/ondrel/NoSuchUtil", "getAppName", "()Ljava/lang/String;").callString(), "");
+    EXPECT_EQ(
+        JniStaticCall("jp/co/marlox/ondrel/NoSuchUtil", "getAppName", "()Ljava/lang/String;").callString(),
+        "");
     EXPECT_FALSE(jvmtest::env()->ExceptionCheck());
     EXPECT_TRUE(hostCalls().empty());
 }
@@ -200,8 +216,9 @@ TEST_F(HostBridgeTest, AnswersForGoneOrUnknownDelegatesAreDropped) {
     jvmtest::callStatic(kHostDialog, "answer", "(I)V", static_cast<jint>(1));
     jvmtest::callStatic(kHostDialog, "answerWith", "(III)V", static_cast<jint>(0), static_cast<jint>(7),
                         static_cast<jint>(0x7fff1234));
-    EXPECT_TRUE(log.has("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener in pos=0 self=0x00000007 "
-                        "delegate=0x7fff1234"));
+    EXPECT_TRUE(
+        log.has("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener in pos=0 self=0x00000007 "
+                "delegate=0x7fff1234"));
     EXPECT_TRUE(log.has("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener out"));
     EXPECT_EQ(log.count("Dialog: answer for an unknown delegate ignored"), 2);
 }

@@ -44,9 +44,15 @@ TEST_F(JniHelperTest, BytesBecomeJavaStringsWithReplacementForEveryBadSequence) 
         std::u16string chars;
     } cases[] = {
         {"ascii", "abc", u"abc"},
-        {"lone 0xFF", "a\xFF" "b", {u'a', R, u'b'}},
+        {"lone 0xFF",
+         "a\xFF"
+         "b",
+         {u'a', R, u'b'}},
         {"lone continuation", "\x80", {R}},
-        {"truncated 3-byte, then ASCII", "a\xE2\x82" "b", {u'a', R, u'b'}},
+        {"truncated 3-byte, then ASCII",
+         "a\xE2\x82"
+         "b",
+         {u'a', R, u'b'}},
         {"truncated 3-byte at the end", "\xE2\x82", {R}},
         {"truncated 4-byte before a valid one", "\xF0\x9F\xE7\xA5\xAD", {R, u'\u796D'}},
         {"overlong 2-byte slash", "\xC0\xAF", {R, R}},
@@ -77,13 +83,16 @@ TEST_F(JniHelperTest, JavaStringsBecomeRealUtf8) {
         std::string utf8;
     } cases[] = {
         {std::u16string(u"x\0y", 3), std::string("x\0y", 3)},  // not the VM's C0 80
-        {u"\U0001F386", "\xF0\x9F\x8E\x86"},                    // one 4-byte form, not two 3-byte halves
+        {u"\U0001F386", "\xF0\x9F\x8E\x86"},                   // one 4-byte form, not two 3-byte halves
         {u"\u796D\u308A", "\xE7\xA5\xAD\xE3\x82\x8A"},
-        {{char16_t(0xD83C), u'a'}, "\xEF\xBF\xBD" "a"},  // lone high surrogate
-        {{char16_t(0xDF86)}, "\xEF\xBF\xBD"},            // lone low surrogate
+        {{char16_t(0xD83C), u'a'},
+         "\xEF\xBF\xBD"
+         "a"},                                 // lone high surrogate
+        {{char16_t(0xDF86)}, "\xEF\xBF\xBD"},  // lone low surrogate
     };
     for (const Case& c : cases) {
-        jstring s = e->NewString(reinterpret_cast<const jchar*>(c.chars.data()), static_cast<jsize>(c.chars.size()));
+        jstring s =
+            e->NewString(reinterpret_cast<const jchar*>(c.chars.data()), static_cast<jsize>(c.chars.size()));
         EXPECT_EQ(JniHelper::jstringToString(e, s), c.utf8);
         e->DeleteLocalRef(s);
     }

@@ -25,10 +25,13 @@ std::vector<std::string> hostCalls() {
     for (jsize i = 0; i < n; ++i) {
         auto s = static_cast<jstring>(e->GetObjectArrayElement(array, i));
         lines.push_back(eng::JniHelper::jstringToString(e, s));
-        if (s) e->DeleteLocalRef(s);
+        if (s)
+            e->DeleteLocalRef(s);
     }
-    if (array) e->DeleteLocalRef(array);
-    if (cls) e->DeleteLocalRef(cls);
+    if (array)
+        e->DeleteLocalRef(array);
+    if (cls)
+        e->DeleteLocalRef(cls);
     if (e->ExceptionCheck()) {
         e->ExceptionDescribe();
         e->ExceptionClear();
@@ -37,7 +40,9 @@ std::vector<std::string> hostCalls() {
     return lines;
 }
 
-void clearHost() { callStatic(kRecord, "clear", "()V"); }
+void clearHost() {
+    callStatic(kRecord, "clear", "()V");
+}
 
 void setHostString(const char* setter, const std::string& utf8) {
     JNIEnv* e = env();

@@ -26,7 +26,8 @@ void callStatic(const char* className, const char* method, const char* signature
     JNIEnv* e = env();
     jclass cls = e->FindClass(className);
     jmethodID mid = cls ? e->GetStaticMethodID(cls, method, signature) : nullptr;
-    if (mid != nullptr) e->CallStaticVoidMethod(cls, mid, args...);
+    if (mid != nullptr)
+        e->CallStaticVoidMethod(cls, mid, args...);
     if (e->ExceptionCheck()) {
         e->ExceptionDescribe();
         e->ExceptionClear();
@@ -34,7 +35,8 @@ void callStatic(const char* className, const char* method, const char* signature
     } else if (mid == nullptr) {
         ADD_FAILURE() << "Java method missing: " << className << "." << method << signature;
     }
-    if (cls) e->DeleteLocalRef(cls);
+    if (cls)
+        e->DeleteLocalRef(cls);
 }
 
 // A HostRecord setter taking one Java string, e.g. setHostString("setAppName", "x").

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/AppStartup.h"
 #include "JvmFixture.h"
+#include "platform/AppStartup.h"
 
 namespace {
 JavaVM* theVm = nullptr;
@@ -25,7 +25,8 @@ JavaVM* StartJvm(const char* javaOut) {
     args.options = options;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+        return nullptr;
     return vm;
 }
 
@@ -33,31 +34,40 @@ JavaVM* StartJvm(const char* javaOut) {
 // class, so the host's native methods bind to the library, and JNI_OnLoad runs.
 bool LoadGameLibrary(JNIEnv* env) {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&yomise_app_init), &info) == 0 || info.dli_fname == nullptr) return false;
+    if (dladdr(reinterpret_cast<void*>(&yomise_app_init), &info) == 0 || info.dli_fname == nullptr)
+        return false;
     jclass activity = env->FindClass("jp/co/marlox/ondrel/TavinMainActivity");
-    jmethodID load = activity ? env->GetStaticMethodID(activity, "loadLibrary", "(Ljava/lang/String;)V") : nullptr;
+    jmethodID load =
+        activity ? env->GetStaticMethodID(activity, "loadLibrary", "(Ljava/lang/String;)V") : nullptr;
     jstring path = env->NewStringUTF(info.dli_fname);
-    if (load != nullptr) env->CallStaticVoidMethod(activity, load, path);
+    if (load != nullptr)
+        env->CallStaticVoidMethod(activity, load, path);
     bool ok = load != nullptr && !env->ExceptionCheck();
-    if (env->ExceptionCheck()) env->ExceptionDescribe();
+    if (env->ExceptionCheck())
+        env->ExceptionDescribe();
     env->ExceptionClear();
     env->DeleteLocalRef(path);
-    if (activity) env->DeleteLocalRef(activity);
+    if (activity)
+        env->DeleteLocalRef(activity);
     return ok;
 }
 }  // namespace
 
 namespace jvmtest {
-JavaVM* vm() { return theVm; }
+JavaVM* vm() {
+    return theVm;
+}
 }  // namespace jvmtest
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Test discovery only lists names: no JVM needed for that.
-    if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     const char* javaOut = std::getenv("YOMISE_JAVA_OUT");
     if (javaOut == nullptr) {
-        std::fprintf(stderr, "jvm_tests: YOMISE_JAVA_OUT (the folder of the compiled Java hosts) is not set\n");
+        std::fprintf(stderr,
+                     "jvm_tests: YOMISE_JAVA_OUT (the folder of the compiled Java hosts) is not set\n");
         return 1;
     }
     theVm = StartJvm(javaOut);

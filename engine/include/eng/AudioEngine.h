@@ -26,8 +26,8 @@ public:
 
     void preloadEffect(const std::string& name);
     // Returns an id for stopEffect; 0 when nothing could be played.
-    unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1.0f,
-                        float pan = 0.0f, float gain = 1.0f);
+    unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
     void stopEffect(unsigned id);
     void stopAllEffects();
     void setEffectsVolume(float volume);  // 0..1

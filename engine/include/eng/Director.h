@@ -81,8 +81,8 @@ private:
     float deltaTime_ = 0.0f;
     unsigned long frames_ = 0;
     float fps_ = 0.0f;
-    float fpsTime_ = 0.0f;       // seconds counted towards the next frame-rate figure
-    unsigned fpsFrames_ = 0;     // frames counted towards it
+    float fpsTime_ = 0.0f;    // seconds counted towards the next frame-rate figure
+    unsigned fpsFrames_ = 0;  // frames counted towards it
     std::unique_ptr<StatsOverlay> stats_;
 };
 

@@ -32,7 +32,7 @@ public:
     // Frame pixel (top-left origin) to design point (bottom-left origin).
     Vec2 frameToDesign(float px, float py) const;
     bool isHeadless() const { return headless_; }
-    void* getWindow() const { return window_; }        // SDL_Window*
+    void* getWindow() const { return window_; }         // SDL_Window*
     void* getSDLRenderer() const { return renderer_; }  // SDL_Renderer*
     void swapBuffers();
 

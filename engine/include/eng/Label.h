@@ -17,8 +17,7 @@ public:
     // fontFile resolves through the search path; a missing font logs once and
     // the label shows nothing (its content size is zero).
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                const Size& dimensions = Size(),
-                                TextHAlignment hAlign = TextHAlignment::LEFT,
+                                const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::LEFT,
                                 TextVAlignment vAlign = TextVAlignment::TOP);
 
     void setString(const std::string& text);

@@ -12,7 +12,7 @@ void logTag(const char* tag, const char* fmt, ...) __attribute__((format(printf,
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 void setLogFile(const std::string& path);  // empty closes it
-void setLogQuiet(bool quiet);               // stop echoing to stderr (the listener still runs)
+void setLogQuiet(bool quiet);              // stop echoing to stderr (the listener still runs)
 
 using LogListener = std::function<void(const std::string& tag, const std::string& message)>;
 // One listener at a time; pass nullptr to remove it.

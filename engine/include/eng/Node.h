@@ -23,7 +23,7 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeAllChildren();
     void removeAllChildrenWithCleanup(bool cleanup);
-    void removeFromParent();                      // with clean-up
+    void removeFromParent();  // with clean-up
     void removeFromParentAndCleanup(bool cleanup);
     const std::vector<Node*>& getChildren() const { return children_; }
     Node* getParent() const { return parent_; }
@@ -45,8 +45,14 @@ public:
     const Vec2& getAnchorPoint() const { return anchor_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float getScale() const { return scaleX_; }
@@ -59,8 +65,8 @@ public:
     // leans sideways); the vertical skew turns its horizontal edges, so that
     // turning it through 180 degrees mirrors the picture, like a card seen
     // from behind. Both equal to r draw the same as a rotation by r.
-    virtual void setSkewX(float degrees);     // horizontal skew
-    virtual void setSkewY(float degrees);     // vertical skew
+    virtual void setSkewX(float degrees);  // horizontal skew
+    virtual void setSkewY(float degrees);  // vertical skew
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
 
@@ -110,7 +116,10 @@ protected:
     Node();
     ~Node() override;
     void sortChildrenIfNeeded();
-    void markTransformDirty() { transformDirty_ = true; worldDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = true;
+        worldDirty_ = true;
+    }
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

@@ -60,9 +60,10 @@ public:
     // Frame size in pixels and the mapping of design units into it.
     // offsetX/offsetY: the design area's left and top margins in pixels
     // (negative when it is cropped).
-    void setViewport(int frameWidth, int frameHeight, float scale, float offsetX, float offsetY, float designHeight);
-    void setViewport(int frameWidth, int frameHeight, float scaleX, float scaleY, float offsetX, float offsetY,
+    void setViewport(int frameWidth, int frameHeight, float scale, float offsetX, float offsetY,
                      float designHeight);
+    void setViewport(int frameWidth, int frameHeight, float scaleX, float scaleY, float offsetX,
+                     float offsetY, float designHeight);
 
     // Statistics of the last rendered frame.
     unsigned getDrawCalls() const { return drawCalls_; }

@@ -39,13 +39,13 @@ class Application;
 
 struct RunnerOptions {
     bool headless = false;
-    int frames = -1;          // fixed step; -1 = real time until quit
-    std::string dataDir;      // writable folder; "" = default
+    int frames = -1;      // fixed step; -1 = real time until quit
+    std::string dataDir;  // writable folder; "" = default
     std::string scriptPath;
     std::string lang = "jp";
     std::string logFile;
-    std::vector<std::string> resourceRoots;  // parse() makes them [R, R/lang/<lang>]
-    std::string title = "eng";                // window title
+    std::vector<std::string> resourceRoots;    // parse() makes them [R, R/lang/<lang>]
+    std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
 };
 

@@ -31,8 +31,14 @@ public:
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; quadDirty_ = true; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; quadDirty_ = true; }
+    void setFlippedX(bool flipped) {
+        flippedX_ = flipped;
+        quadDirty_ = true;
+    }
+    void setFlippedY(bool flipped) {
+        flippedY_ = flipped;
+        quadDirty_ = true;
+    }
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }

@@ -13,8 +13,8 @@ public:
     // rotated frame, width and height are those of the unrotated picture).
     // offset: the trimmed region's centre relative to the original centre,
     // in pixels, y up. originalSize: the untrimmed picture size.
-    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated,
-                               const Vec2& offset, const Size& originalSize);
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                               const Size& originalSize);
     Texture2D* getTexture() const { return texture_; }
     const Rect& getRect() const { return rect_; }
     bool isRotated() const { return rotated_; }
