@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "eng/Director.h"
 #include "eng/KeyValueStore.h"
 #include "platform/HostBridge.h"
 #include "scene/AppDelegate.h"
@@ -23,6 +24,7 @@ protected:
     void TearDown() override {
         delete app;  // before the state goes: teardown runs the background handler
         GameManager::DestroyInstanceForTest();
+        eng::Director::getInstance()->startAnimation();  // the background handler stopped it
     }
     void Reopen(const std::string& path) {
         GameManager::DestroyInstanceForTest();  // it keeps a pointer to the store
