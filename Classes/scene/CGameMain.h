@@ -73,6 +73,7 @@ private:
     void UpdateHostReward();
     void UpdateRewardPrompt();
     bool UpdateInStreets(float dt);  // false: the tutorial holds the streets still
+    void UpdateReturnArrivals();
     void UpdateCoinsAndPieces(float dt);
     void UpdateTitle(float dt);
     void UpdateBlink(float dt);

@@ -95,9 +95,23 @@ void CGameMain::update(float dt) {
             return;
         }
         UpdateTitle(dt);
+        // Behind the title the arrival clock runs too; without this it would
+        // catch up one arrival a frame and the streets would then bring the
+        // time away a second time.
+        if (isObjInit)
+            UpdateReturnArrivals();
     }
     if (isObjInit)
         UpdateStreetActors(dt);
+}
+
+// The arrivals of the time away, once, in the first frame after a return.
+void CGameMain::UpdateReturnArrivals() {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm->GetIsReturnCreate())
+        return;
+    gm->CreateEndTimeCustomer();
+    gm->SetIsReturnCreate(false);
 }
 
 // A watched video starts fever time whatever screen is showing; a declined
@@ -131,10 +145,7 @@ void CGameMain::UpdateRewardPrompt() {
 
 bool CGameMain::UpdateInStreets(float dt) {
     GameManager* gm = GameManager::GetInstance();
-    if (gm->GetIsReturnCreate()) {
-        gm->CreateEndTimeCustomer();
-        gm->SetIsReturnCreate(false);
-    }
+    UpdateReturnArrivals();
     if (CHelp* help = gm->GetHelpPtr()) {
         help->Update();
         if (help->GetCanDelete())

@@ -239,6 +239,7 @@ private:
     void EndFeverTime();
     void CreateArrivals(int64_t n);
     int64_t EndTimeFeverExtra(int saved);
+    int64_t ArrivalsEndTime() const;
     bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
 

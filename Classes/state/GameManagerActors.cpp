@@ -2,6 +2,7 @@
 // arrivals of the time away) and the fixed actor tables: creation into the
 // first free slot, per-frame update, touch forwarding and deletion. The
 // day-cycle entry points at the end belong to the day cycle.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -209,7 +210,6 @@ void GameManager::CreateSearch() {
 void GameManager::CreateEndTimeCustomer() {
     const int now = GetRealTime();
     const int saved = GetSaveTime();
-    const int64_t elapsed = int64_t{now} - createStartTime;
     if (!canCreateCustomer)
         return;
     // A stored interval below a second would divide by zero or flood the
@@ -220,9 +220,9 @@ void GameManager::CreateEndTimeCustomer() {
         return;
     }
     int64_t extra = isFeverTime ? EndTimeFeverExtra(saved) : 0;
-    if (createTimeMax < elapsed) {
-        int64_t inAttraction = int64_t{createStartTime} + createTimeMax - saved;
-        CreateArrivals(TruncatedQuotient(inAttraction, createTiming) + extra);
+    const int64_t end = ArrivalsEndTime();
+    if (end < now) {
+        CreateArrivals(TruncatedQuotient(end - saved, createTiming) + extra);
         ResetCreateCustomerCount();
         canCreateCustomer = false;
         // Fever ends with its attraction, as it does in the arrival clock;
@@ -232,6 +232,16 @@ void GameManager::CreateEndTimeCustomer() {
     } else {
         CreateArrivals(TruncatedQuotient(int64_t{now} - saved, createTiming));
     }
+}
+
+// When arrivals stop: the end of the attraction, or later the end of an
+// event that was running when the game went away, since the frame clock keeps
+// the arrivals going while an event runs.
+int64_t GameManager::ArrivalsEndTime() const {
+    int64_t end = int64_t{createStartTime} + createTimeMax;
+    if (isEventAction)
+        end = std::max(end, int64_t{eventStartTime} + kEventSeconds);
+    return end;
 }
 
 // The arrivals that fever time adds to the time away, beyond the normal ones.

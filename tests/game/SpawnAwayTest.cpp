@@ -16,6 +16,7 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
         int timeMax;
         float timing;
         int feverStart;  // -1: no fever
+        int eventStart;  // -1: no event; an event runs 1800 s
         int saved, now;
         int arrivals;
         bool running, feverAfter;
@@ -23,20 +24,28 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
     };
     const Case cases[] = {
         // (400 - 100) / 10 arrivals; the attraction goes on.
-        {"attraction running", 1800, 10, -1, 100, 400, 30, true, false, 31, 0},
+        {"attraction running", 1800, 10, -1, -1, 100, 400, 30, true, false, 31, 0},
         // (600 - 100) / 10 arrivals in what was left of it.
-        {"attraction ended", 600, 10, -1, 100, 3600, 50, false, false, 1, 0},
+        {"attraction ended", 600, 10, -1, -1, 100, 3600, 50, false, false, 1, 0},
         // 180 attempts for half an hour; the two streets take 100.
-        {"an hour after a half-hour attraction", 1800, 10, -1, 0, 3600, 100, false, false, 1, 0},
+        {"an hour after a half-hour attraction", 1800, 10, -1, -1, 0, 3600, 100, false, false, 1, 0},
         // 12 / 8 arrivals; the fever's extra ones are not used while it runs on.
-        {"fever running, attraction running", 1800, 8, 100, 100, 112, 1, true, true, 2, 1},
+        {"fever running, attraction running", 1800, 8, 100, -1, 100, 112, 1, true, true, 2, 1},
         // Fever arrivals of the one second away: 1 / 0.08 - 1 / 8 = 12; the
         // fever ends with the attraction.
-        {"fever running, attraction ended", 100, 8, 95, 103, 104, 12, false, false, 1, 0},
+        {"fever running, attraction ended", 100, 8, 95, -1, 103, 104, 12, false, false, 1, 0},
         // The fever ends the attraction; the normal arrivals still come: 95 / 8.
-        {"fever ended, attraction running", 1800, 8, 100, 105, 200, 11, false, false, 12, 0},
+        {"fever ended, attraction running", 1800, 8, 100, -1, 105, 200, 11, false, false, 12, 0},
         // Fever arrivals of its last 3 seconds: 3 / 0.08 - 3 / 8 = 37.
-        {"fever ended, attraction ended", 110, 8, 100, 112, 200, 37, false, false, 1, 0},
+        {"fever ended, attraction ended", 110, 8, 100, -1, 112, 200, 37, false, false, 1, 0},
+        // A running event keeps the attraction going past its end, as the
+        // frame clock does: (700 - 100) / 10 arrivals.
+        {"event running past the attraction", 600, 10, -1, 0, 100, 700, 60, true, false, 61, 0},
+        // Arrivals until the event ended at 1800: (1800 - 100) / 30.
+        {"event ended after the attraction", 600, 30, -1, 0, 100, 3600, 56, false, false, 1, 0},
+        // The event ended before the attraction did: (2400 - 100) / 10, of
+        // which the two streets take 100.
+        {"event ended before the attraction", 2400, 10, -1, -1700, 100, 3600, 100, false, false, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,6 +63,12 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
             gm()->SetFeverStartTime();
             gm()->SetIsFeverTime(true);
             GameManager::AdvanceRealTime(-c.feverStart);
+        }
+        if (c.eventStart != -1) {
+            GameManager::AdvanceRealTime(c.eventStart);
+            gm()->SetEventStartTime();
+            gm()->SetIsEventAction(true);
+            GameManager::AdvanceRealTime(-c.eventStart);
         }
         store()->setIntegerForKey("saveTime", kNow + c.saved);
         GameManager::AdvanceRealTime(c.now);
