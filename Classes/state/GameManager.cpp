@@ -11,6 +11,7 @@
 
 #include "eng/KeyValueStore.h"
 #include "eng/Node.h"
+#include "state/Saturate.h"
 
 GameManager* GameManager::mySingleton = nullptr;
 
@@ -18,16 +19,6 @@ namespace {
 
 std::function<int()> realTimeSource;  // null: the wall clock
 int realTimeOffset = 0;               // seconds added to the source
-
-// Stored times are outside input: a difference of two of them must not
-// overflow, so it is taken in 64 bits and saturated.
-int SaturateToInt(int64_t v) {
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
-}
 
 int WallClock() {
     timeval tv{};
@@ -264,6 +255,10 @@ CNotice* GameManager::GetNoticePtr(int type) const {
 void GameManager::SetOmoide(int i, COmoide* piece) {
     if (InTable(i, omoides))
         omoides[i] = piece;
+}
+
+void GameManager::AddCreateCustomerCount(int n) {
+    createCustomerCount = AddToCount(createCustomerCount, n, kCountMax);
 }
 
 void GameManager::AddMoney(int amount) {

@@ -47,6 +47,9 @@ public:
     static constexpr int kZukanSlots = 6;
     static constexpr int kZukanEntries = kZukanPages * kZukanSlots;
     static constexpr int kMoneyMax = 999999;
+    // Stored counts stay within 0..this: far beyond any play, and far enough
+    // below the int range that growing them cannot overflow.
+    static constexpr int kCountMax = 100000000;
     static constexpr float kFirstLetterPoints = 15.0f;
     static constexpr float kSecondLetterPoints = 37.0f;
 
@@ -86,7 +89,7 @@ public:
     bool GetIsFeverTime() const { return isFeverTime; }
     void SetIsFeverTime(bool b) { isFeverTime = b; }
     int GetCreateCustomerCount() const { return createCustomerCount; }
-    void AddCreateCustomerCount(int n) { createCustomerCount += n; }
+    void AddCreateCustomerCount(int n);
     void ResetCreateCustomerCount() { createCustomerCount = 1; }
     int GetCreateTimeMax() const { return createTimeMax; }
     void SetCreateTimeMax(int seconds);

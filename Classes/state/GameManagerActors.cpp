@@ -16,6 +16,7 @@
 #include "eng/AudioEngine.h"
 #include "eng/Log.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "ui/CHelp.h"
 
 namespace {
@@ -25,10 +26,6 @@ const int kEventSeconds = 1800;            // an event lasts half an hour
 const float kFeverCharaInterval = 300.0f;  // seconds of attraction time
 const float kFeverSeconds = 15.0f;
 const double kFeverRate = 0.01;  // fever arrivals come a hundred times faster
-
-int SaturatedInt(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
 
 // Whole-second difference over an interval, in single precision as the
 // arrival clock counts, truncated toward zero and kept in range.
@@ -166,7 +163,7 @@ void GameManager::UpdateFeverArrival() {
     double due = static_cast<double>(GetCreateTiming()) * kFeverRate * feverCount;
     if (GetFeverTime() > due) {
         CreateCustomer();
-        feverCount += 1;
+        feverCount = AddToCount(feverCount, 1, kCountMax);
     }
 }
 
@@ -259,7 +256,7 @@ int64_t GameManager::EndTimeFeverExtra(int saved) {
     }
     int64_t away = int64_t{now} - saved;
     int64_t n = TruncatedQuotient(away, createTiming);
-    feverCount = SaturatedInt(feverCount + n);
+    feverCount = AddToCount(feverCount, n, kCountMax);
     return TruncatedQuotient(away, feverTiming) - n;
 }
 
@@ -272,7 +269,7 @@ void GameManager::CreateArrivals(int64_t n) {
         AddCreateCustomerCount(1);
     }
     if (k < n)
-        createCustomerCount = SaturatedInt(createCustomerCount + (n - k));
+        createCustomerCount = AddToCount(createCustomerCount, n - k, kCountMax);
 }
 
 bool GameManager::GetIsStreetsFull() const {

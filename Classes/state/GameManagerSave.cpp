@@ -39,10 +39,10 @@ int LoadIntInRange(eng::KeyValueStore* store, const std::string& key, int lo, in
     return fixed;
 }
 
-// A non-finite value (or a negative one where only >= 0 makes sense) reads as 0.
-float LoadFloatRepaired(eng::KeyValueStore* store, const std::string& key, bool nonNegative) {
+// Stored reals (intervals, friend points) are finite and never negative.
+float LoadFloatRepaired(eng::KeyValueStore* store, const std::string& key) {
     float v = store->getFloatForKey(key);
-    if (std::isfinite(v) && !(nonNegative && v < 0.0f))
+    if (std::isfinite(v) && v >= 0.0f)
         return v;
     eng::logTag(kTag, "stored \"%s\" = %g is not a valid value; repaired to 0", key.c_str(),
                 static_cast<double>(v));
@@ -99,7 +99,7 @@ void GameManager::LoadSavedGame() {
     push = keyValueStore->getBoolForKey("Push");
     nowZukanPage = LoadIntInRange(keyValueStore, "nowZukanPage", 0, kLastZukanPage);
     LoadCollection();
-    tapNum = keyValueStore->getIntegerForKey("tapNum");
+    tapNum = LoadIntInRange(keyValueStore, "tapNum", 0, kCountMax);
     LoadIntInRange(keyValueStore, "createButton", 0, kLastCreateButton);
 }
 
@@ -116,19 +116,19 @@ void GameManager::LoadCustomers(bool upper) {
 void GameManager::LoadTimers() {
     feverStartTime = keyValueStore->getIntegerForKey("feverStartTime");
     isFeverTime = keyValueStore->getBoolForKey("isFeverTime");
-    feverCount = keyValueStore->getIntegerForKey("feverCount");
+    feverCount = LoadIntInRange(keyValueStore, "feverCount", 0, kCountMax);
     eventStartTime = keyValueStore->getIntegerForKey("eventStartTime");
     eventType = LoadIntInRange(keyValueStore, "eventType", 0, kEventCount - 1);
     isEventAction = keyValueStore->getBoolForKey("isEventAction");
     canCreateCustomer = keyValueStore->getBoolForKey("canCreateCustomer");
     createStartTime = keyValueStore->getIntegerForKey("createStartTime");
-    createCustomerCount = keyValueStore->getIntegerForKey("createCustomerCount");
+    createCustomerCount = LoadIntInRange(keyValueStore, "createCustomerCount", 0, kCountMax);
     createTimeMax = keyValueStore->getIntegerForKey("createTimeMax");
     if (createTimeMax > 15) {
         feverCharaTimer = 285.0f;
         isFirstCreateTimeMax = false;
     }
-    createTiming = LoadFloatRepaired(keyValueStore, "createTiming", true);
+    createTiming = LoadFloatRepaired(keyValueStore, "createTiming");
 }
 
 void GameManager::LoadCollection() {
@@ -136,10 +136,10 @@ void GameManager::LoadCollection() {
         isCollection[i] = keyValueStore->getBoolForKey(CollectionKey(i));
     }
     for (int t = 0; t < kCustomerTypes; ++t) {
-        friendPoint[t] = LoadFloatRepaired(keyValueStore, Numbered("friendPoint", t + 1), false);
+        friendPoint[t] = LoadFloatRepaired(keyValueStore, Numbered("friendPoint", t + 1));
         isLetterNewMark1[t] = keyValueStore->getBoolForKey(Numbered("isLetterNewMark1_", t + 1));
         isLetterNewMark2[t] = keyValueStore->getBoolForKey(Numbered("isLetterNewMark2_", t + 1));
-        customerTapNum[t] = keyValueStore->getIntegerForKey(Numbered("customerTapNum", t + 1));
+        customerTapNum[t] = LoadIntInRange(keyValueStore, Numbered("customerTapNum", t + 1), 0, kCountMax);
     }
     for (int i = 0; i < kZukanEntries; ++i) {
         isNewMark[i] = keyValueStore->getBoolForKey(Numbered("isNewMark", i + 1));

@@ -8,6 +8,7 @@
 #include "actors/COmoide.h"
 #include "eng/Log.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "util/LocalizeUtil.h"
 
 ZukanData GameManager::zukanData[kZukanPages][kZukanSlots];
@@ -130,7 +131,7 @@ void GameManager::SaveCustomerDedeat(int type) {
         const int* c = row.customers;
         if (c[0] != type && c[1] != type && c[2] != type)
             continue;
-        ++customerTapNum[type];
+        customerTapNum[type] = AddToCount(customerTapNum[type], 1, kCountMax);
         break;
     }
     const CCustomer::CustomerData& data = CCustomer::GetCustomerData(type);

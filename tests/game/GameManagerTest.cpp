@@ -215,6 +215,16 @@ TEST_F(GameStateTest, TamperedValuesAreRepairedOnLoadAndRewritten) {
         {"createTiming", F(inf), F(0.0f)},
         {"createTiming", F(-3.0f), F(0.0f)},
         {"friendPoint3", F(-inf), F(0.0f)},
+        // Friend points only grow from 0.
+        {"friendPoint30", F(-1e30f), F(0.0f)},
+        // Counts only grow, and no play reaches a hundred million.
+        {"createCustomerCount", I(INT_MAX), I(GameManager::kCountMax)},
+        {"createCustomerCount", I(-1), I(0)},
+        {"feverCount", I(INT_MAX), I(GameManager::kCountMax)},
+        {"customerTapNum1", I(INT_MAX), I(GameManager::kCountMax)},
+        {"customerTapNum30", I(INT_MIN), I(0)},
+        {"tapNum", I(INT_MAX), I(GameManager::kCountMax)},
+        {"tapNum", I(-9), I(0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -1,5 +1,6 @@
 // Customer arrival: the rarity roll, the weighted type choice, the stalls
 // that allow a type, full streets, and the arrival clock frame by frame.
+#include <climits>
 #include <utility>
 
 #include "CustomerTestFixture.h"
@@ -169,3 +170,30 @@ TEST_F(SpawnTest, NoEligibleTypeCreatesNothingButTheCountAdvances) {
 }
 
 }  // namespace
+
+// Stored counts at the top of their range never overflow as they grow: the
+// load's catch-up, the arrival clock, fever arrivals and tap counts all stop
+// at the cap, and a tampered maximum cannot flood the streets.
+TEST_F(SpawnTest, CountsAtTheirMaximumStopThereAsTheyGrow) {
+    const int kMax = GameManager::kCountMax;
+    LoadStreets({}, {},
+                {{"shopLv1", I(5)},
+                 {"canCreateCustomer", B(true)},
+                 {"createTimeMax", I(1800)},
+                 {"createStartTime", I(kNow - 100)},
+                 {"createTiming", F(10.0f)},
+                 {"saveTime", I(kNow - 100)},
+                 {"createCustomerCount", I(INT_MAX)},
+                 {"customerTapNum1", I(INT_MAX)}});
+    EXPECT_EQ(CountCustomers(), 10) << "the 100 s away, at one arrival every 10 s";
+    EXPECT_EQ(gm()->GetCreateCustomerCount(), kMax);
+    GameManager::AdvanceRealTime(20);
+    for (int f = 0; f < 120; ++f) gm()->UpdateCustomer(kStep);
+    EXPECT_EQ(CountCustomers(), 10) << "the next arrival is a hundred million intervals away";
+    EXPECT_EQ(gm()->GetCreateCustomerCount(), kMax);
+
+    gm()->AddCreateCustomerCount(INT_MAX);
+    EXPECT_EQ(gm()->GetCreateCustomerCount(), kMax);
+    for (int k = 0; k < 3; ++k) gm()->SaveCustomerDedeat(0);
+    EXPECT_EQ(gm()->GetIsCustomerTapNum(0), kMax);
+}
