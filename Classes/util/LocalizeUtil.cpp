@@ -5,6 +5,7 @@
 #include <map>
 
 #include "eng/FileUtils.h"
+#include "eng/Log.h"
 #include "util/TavinUtil.h"
 
 const char* const kLocalizeTrimSet = " \t\v\r\n\"'";
@@ -49,7 +50,16 @@ void LocalizedInit() {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     for (const char* folder : kLanguageFolders) files->addSearchPath(folder);
     std::string path = files->fullPathForFilename("Localizable.strings");
-    LocalizedInitFromText(path.empty() ? std::string() : files->getStringFromFile(path));
+    if (path.empty()) {
+        eng::log("Localizable.strings is in no language folder: every text is empty");
+        return;
+    }
+    std::string text = files->getStringFromFile(path);
+    if (text.empty()) {
+        eng::log("%s is empty or cannot be read: every text is empty", path.c_str());
+        return;
+    }
+    LocalizedInitFromText(text);
 }
 
 void LocalizedInitFromText(const std::string& fileText) {
@@ -120,13 +130,23 @@ std::vector<std::string> splitKeyValue(const std::string& text) {
     return {trim(text.substr(0, eq)), trim(text.substr(eq + 1))};
 }
 
+// One pass: each search starts where the last comment ended, as erasing the
+// comments one by one and searching again from the same place would.
 std::string removeBlockComments(const std::string& text) {
-    std::string out = text;
-    size_t p = out.find("/*");
-    while (p != std::string::npos) {
-        size_t close = out.find("*/", p + 2);
-        out.erase(p, close == std::string::npos ? std::string::npos : close + 2 - p);
-        p = out.find("/*", p);
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t open = text.find("/*", from);
+        if (open == std::string::npos) {
+            out.append(text, from, std::string::npos);
+            break;
+        }
+        out.append(text, from, open - from);
+        size_t close = text.find("*/", open + 2);
+        if (close == std::string::npos)
+            break;
+        from = close + 2;
     }
     return out;
 }

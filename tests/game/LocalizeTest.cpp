@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "eng/FileUtils.h"
 #include "eng/KeyValueStore.h"
+#include "eng/Log.h"
 #include "util/LocalizeUtil.h"
 #include "util/TavinUtil.h"
 
@@ -158,6 +160,43 @@ TEST_F(LocalizeTest, FirstLanguageFolderInSearchOrderWins) {
     fs::remove_all(root);
 }
 
+// Without a usable strings file every text is empty; the log says why.
+TEST_F(LocalizeTest, MissingEmptyOrUnreadableStringsFileIsLogged) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("localize_bad_" + std::to_string(getpid()));
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const auto roots = files->getResourceRoots();
+    const auto paths = files->getSearchPaths();
+    std::vector<std::string> logs;
+    eng::setLogListener([&](const std::string&, const std::string& m) { logs.push_back(m); });
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"missing", [](const fs::path&) {}},
+        {"empty", [](const fs::path& f) { std::ofstream{f}; }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root / "localize_jp");
+        c.make(root / "localize_jp" / "Localizable.strings");
+        files->setResourceRoots({root.string()});
+        files->setSearchPaths({});
+        LocalizedResetForTest();
+        logs.clear();
+        LocalizedInit();
+        EXPECT_STREQ(LocalizedCString("LOCALIZE"), "");
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find("Localizable.strings"), std::string::npos) << logs[0];
+    }
+    eng::setLogListener(nullptr);
+    files->setResourceRoots(roots);
+    files->setSearchPaths(paths);
+    fs::remove_all(root);
+}
+
 TEST(LocalizeHelpersTest, TrimSplitAndComments) {
     EXPECT_EQ(trim(" \t\"'x y'\"\r\n\v"), "x y");
     EXPECT_EQ(trim("\"'\""), "");
@@ -172,4 +211,12 @@ TEST(LocalizeHelpersTest, TrimSplitAndComments) {
     EXPECT_EQ(removeBlockComments("a/*/b*/c"), "ac");  // "/*/" does not close itself
     EXPECT_EQ(removeBlockComments("a/*1*/*/b"), "a*/b");
     EXPECT_EQ(removeBlockComments("a/*/*1*/b*/c"), "ab*/c");  // no nesting
+    // Long runs of openers and closers, as a hostile file may hold, in one pass.
+    // Each "/*/*/*" is a comment "/*/*/" and a left-over "*".
+    std::string opens;
+    for (int i = 0; i < 166000; ++i) opens += "/*/*/*";
+    EXPECT_EQ(removeBlockComments("x" + opens), "x" + std::string(166000, '*'));
+    std::string pairs;
+    for (int i = 0; i < 200000; ++i) pairs += "/**/a";
+    EXPECT_EQ(removeBlockComments(pairs), std::string(200000, 'a'));
 }
