@@ -17,6 +17,7 @@
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "state/GameManager.h"
+#include "state/GameManagerField.h"
 #include "ui/CHelp.h"
 #include "ui/CUI.h"
 
@@ -68,6 +69,26 @@ void DumpStore(JsonWriter& w) {
     w.EndObject();
 }
 
+void DumpElement(JsonWriter& w, const GameManagerFieldRef& ref) {
+    switch (ref.type) {
+    case GameManagerFieldRef::BOOL: w.Value(ref.Get() != 0.0); break;
+    case GameManagerFieldRef::FLOAT: w.Value(static_cast<float>(ref.Get())); break;
+    default: w.Value(static_cast<int>(ref.Get())); break;
+    }
+}
+
+// A plain field by its name: a value, or an array for an array field.
+void DumpField(JsonWriter& w, GameManager& g, const GameManagerField& field) {
+    w.Key(field.name);
+    if (field.count == 1) {
+        DumpElement(w, field.at(g, 0));
+        return;
+    }
+    w.BeginArray();
+    for (int i = 0; i < field.count; ++i) DumpElement(w, field.at(g, i));
+    w.EndArray();
+}
+
 void DumpAudio(JsonWriter& w) {
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     w.Key("audio").BeginObject().Key("effects").BeginArray();
@@ -85,32 +106,14 @@ void SetMainSceneDumper(std::function<std::string()> dumper) {
 }
 
 std::string DumpStateJson() {
-    const GameManager& g = *GameManager::GetInstance();
+    GameManager& g = *GameManager::GetInstance();
     JsonWriter w;
     w.BeginObject();
-    w.Field("screenState", static_cast<int>(g.screenState));
-    w.Field("dayChangeReturnState", static_cast<int>(g.dayChangeReturnState));
-    w.Field("feverCharaTimer", g.feverCharaTimer).Field("isFirstCreateTimeMax", g.isFirstCreateTimeMax);
-    w.Field("rewardGranted", g.rewardGranted).Field("feverCharaLeave", g.feverCharaLeave);
-    w.Field("showRewardPrompt", g.showRewardPrompt);
+    for (const GameManagerField& field : GameManager::Fields()) DumpField(w, g, field);
     w.Key("random").BeginObject().Field("next", g.random.PeekNext()).EndObject();
     w.Field("keyValueStore", g.keyValueStore != nullptr);
-    w.Field("shopLevels", g.shopLevels).Field("eventLevels", g.eventLevels);
-    w.Field("startTime", g.startTime).Field("createStartTime", g.createStartTime);
-    w.Field("isGameMain", g.isGameMain).Field("isMoveScreen", g.isMoveScreen);
-    w.Field("isDayChange", g.isDayChange).Field("screenVectorY", g.screenVectorY);
-    w.Field("dayChangeTimer", g.dayChangeTimer);
     const auto& dumper = MainSceneDumper();
     w.Key("mainScene").Raw(dumper ? dumper() : std::string());
-    w.Field("isOpenMenu", g.isOpenMenu).Field("canCreateCustomer", g.canCreateCustomer);
-    w.Field("isEventAction", g.isEventAction).Field("isFeverTime", g.isFeverTime);
-    w.Field("feverStartTime", g.feverStartTime).Field("feverCount", g.feverCount);
-    w.Field("createCustomerCount", g.createCustomerCount).Field("createTimeMax", g.createTimeMax);
-    w.Field("createTiming", g.createTiming).Field("eventStartTime", g.eventStartTime);
-    w.Field("eventType", g.eventType).Field("money", g.money).Field("waitMoney", g.waitMoney);
-    w.Field("isLoadEnd", g.isLoadEnd).Field("isCountSe", g.isCountSe);
-    w.Field("countSeTimer", g.countSeTimer).Field("bgm", g.bgm).Field("se", g.se);
-    w.Field("push", g.push).Field("nowZukanPage", g.nowZukanPage);
     DumpSingle(w, "help", g.help);
     DumpTable(w, "upCustomers", g.upCustomers);
     DumpTable(w, "downCustomers", g.downCustomers);
@@ -123,13 +126,6 @@ std::string DumpStateJson() {
     DumpTable(w, "omoideEffects", g.omoideEffects);
     DumpTable(w, "starEffects", g.starEffects);
     DumpTable(w, "fireworks", g.fireworks);
-    w.Field("fireworksTimer", g.fireworksTimer).Field("createSearchTypes", g.createSearchTypes);
-    w.Field("createSearchCount", g.createSearchCount).Field("createSearchWeight", g.createSearchWeight);
-    w.Field("createRarity", g.createRarity).Field("isCollection", g.isCollection);
-    w.Field("isEventRelease", g.isEventRelease).Field("friendPoint", g.friendPoint);
-    w.Field("customerTapNum", g.customerTapNum).Field("isReturnCreate", g.isReturnCreate);
-    w.Field("tapNum", g.tapNum).Field("isNewMark", g.isNewMark);
-    w.Field("isLetterNewMark1", g.isLetterNewMark1).Field("isLetterNewMark2", g.isLetterNewMark2);
     DumpStore(w);
     DumpAudio(w);
     w.EndObject();

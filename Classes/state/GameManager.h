@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "eng/Types.h"
 #include "state/CRandom.h"
@@ -26,6 +27,7 @@ class CUI;
 class CNotice;
 class CEffect;
 class CFireworksManager;
+struct GameManagerField;
 
 class GameManager {
 public:
@@ -164,6 +166,8 @@ public:
     void AddWaitMoney(int amount);
 
     // Persistence.
+    // Every plain field with its store key, load range and new-game value.
+    static const std::vector<GameManagerField>& Fields();
     void DataLoad();
     void DataSave();
     void SaveZukanPage(int delta);
@@ -231,11 +235,10 @@ private:
     void DeleteAllActors();
     void LoadSavedGame();
     void LoadCustomers(bool upper);
-    void LoadTimers();
-    void LoadCollection();
     void StartNewGame();
+    void LoadField(const GameManagerField& field);
+    void WriteFieldElement(const GameManagerField& field, int index);
     void SaveCustomers(bool upper);
-    void SaveProgressFamilies();
     // Arrival clock and the arrivals of the time away (GameManagerActors.cpp).
     void UpdateArrivalClock(float dt);
     void UpdateFeverArrival();
@@ -249,73 +252,73 @@ private:
     static GameManager* mySingleton;
     static ZukanData zukanData[kZukanPages][kZukanSlots];
 
-    SCREEN_STATE screenState;           // target scroll position of the streets
-    SCREEN_STATE dayChangeReturnState;  // screen state after a day change; 2 after loading
-    float feverCharaTimer;              // seconds of arrival time; the fever character comes at 300
-    bool isFirstCreateTimeMax;          // true until the first arrival period is set
+    SCREEN_STATE screenState = SCREEN_OVERVIEW;           // target scroll position of the streets
+    SCREEN_STATE dayChangeReturnState = SCREEN_OVERVIEW;  // screen state after a day change; 2 after loading
+    float feverCharaTimer = 0.0f;      // seconds of arrival time; the fever character comes at 300
+    bool isFirstCreateTimeMax = true;  // true until the first arrival period is set
 
 public:
-    bool rewardGranted;     // the host reported a watched reward video this frame
-    bool feverCharaLeave;   // the reward prompt was answered: the fever character leaves
-    bool showRewardPrompt;  // the fever character was tapped: show the reward prompt
+    bool rewardGranted = false;     // the host reported a watched reward video this frame
+    bool feverCharaLeave = false;   // the reward prompt was answered: the fever character leaves
+    bool showRewardPrompt = false;  // the fever character was tapped: show the reward prompt
 
 private:
-    CRandom random;                                 // the game's only random source
-    eng::KeyValueStore* keyValueStore;              // taken at construction
-    int shopLevels[kShopCount];                     // 0 = stall not built
-    int eventLevels[kEventCount];                   // 0..4
-    int startTime;                                  // Unix seconds when the main scene was set up
-    int createStartTime;                            // Unix seconds when the attraction was bought
-    bool isGameMain;                                // the player is in the streets
-    bool isMoveScreen;                              // a scroll to the screen state is in progress
-    bool isDayChange;                               // a day change is in progress
-    float screenVectorY;                            // scroll offset added to street coordinates
-    float dayChangeTimer;                           // seconds since the day change began
-    CGameMain* mainScene;                           // not owned
-    bool isOpenMenu;                                // a pop-up window is open
-    bool canCreateCustomer;                         // an attraction is running
-    bool isEventAction;                             // an event is running
-    bool isFeverTime;                               // fever time is running
-    int feverStartTime;                             // Unix seconds
-    int feverCount;                                 // customers created in this fever
-    int createCustomerCount;                        // next timed arrival; 1 at the start
-    int createTimeMax;                              // seconds the attraction lasts
-    float createTiming;                             // seconds between two arrivals
-    int eventStartTime;                             // Unix seconds
-    int eventType;                                  // 0..4
-    int money;                                      // 0..999999
-    int waitMoney;                                  // value of coins still in flight
-    bool isLoadEnd;                                 // saved progress loaded or a new game made
-    bool isCountSe;                                 // a coin-count sound played recently
-    float countSeTimer;                             // seconds since isCountSe was set
-    bool bgm;                                       // music option
-    bool se;                                        // sound-effect option
-    bool push;                                      // notification option
-    int nowZukanPage;                               // 0..10, last page shown in the book
-    CHelp* help;                                    // owned
-    CCustomer* upCustomers[kStreetSlots];           // owned; null = free slot
-    CCustomer* downCustomers[kStreetSlots];         // owned
-    CMoney* moneys[kMoneySlots];                    // owned
-    COmoide* omoides[kOmoideSlots];                 // owned
-    CFeverChara* feverChara;                        // owned
-    CUI* ui;                                        // not owned
-    CNotice* notices[kNoticeSlots];                 // owned, one per notice type
-    CEffect* moneyEffects[kMoneyEffectSlots];       // owned
-    CEffect* omoideEffects[kOmoideEffectSlots];     // owned
-    CEffect* starEffects[kStarEffectSlots];         // owned
-    CFireworksManager* fireworks[kFireworksSlots];  // owned
-    float fireworksTimer;                           // seconds since the last shell
-    int createSearchTypes[kWalkingTypes];           // arrival candidates
-    int createSearchCount;                          // valid entries of createSearchTypes
-    int createSearchWeight;                         // sum of the candidates' weights
-    int createRarity;                               // 0..2
-    bool isCollection[kZukanEntries];               // entry owned
-    bool isEventRelease[kEventCount];               // event unlocked for purchase
-    float friendPoint[kCustomerTypes];              // friend points per type
-    int customerTapNum[kCustomerTypes];             // taps counted toward memory items
-    bool isReturnCreate;                            // back from the background
-    int tapNum;                                     // taps since the last late-game day change
-    bool isNewMark[kZukanEntries];                  // entry detail has been opened
-    bool isLetterNewMark1[kCustomerTypes];          // first letter read
-    bool isLetterNewMark2[kCustomerTypes];          // second letter read
+    CRandom random;                                      // the game's only random source
+    eng::KeyValueStore* keyValueStore;                   // taken at construction
+    int shopLevels[kShopCount] = {};                     // 0 = stall not built
+    int eventLevels[kEventCount] = {};                   // 0..4
+    int startTime = 0;                                   // Unix seconds when the main scene was set up
+    int createStartTime = 0;                             // Unix seconds when the attraction was bought
+    bool isGameMain = false;                             // the player is in the streets
+    bool isMoveScreen = false;                           // a scroll to the screen state is in progress
+    bool isDayChange = false;                            // a day change is in progress
+    float screenVectorY = 0.0f;                          // scroll offset added to street coordinates
+    float dayChangeTimer = 0.0f;                         // seconds since the day change began
+    CGameMain* mainScene = nullptr;                      // not owned
+    bool isOpenMenu = false;                             // a pop-up window is open
+    bool canCreateCustomer = false;                      // an attraction is running
+    bool isEventAction = false;                          // an event is running
+    bool isFeverTime = false;                            // fever time is running
+    int feverStartTime = 0;                              // Unix seconds
+    int feverCount = 0;                                  // customers created in this fever
+    int createCustomerCount = 0;                         // next timed arrival; 1 at the start
+    int createTimeMax = 0;                               // seconds the attraction lasts
+    float createTiming = 0.0f;                           // seconds between two arrivals
+    int eventStartTime = 0;                              // Unix seconds
+    int eventType = 0;                                   // 0..4
+    int money = 0;                                       // 0..999999
+    int waitMoney = 0;                                   // value of coins still in flight
+    bool isLoadEnd = false;                              // saved progress loaded or a new game made
+    bool isCountSe = false;                              // a coin-count sound played recently
+    float countSeTimer = 0.0f;                           // seconds since isCountSe was set
+    bool bgm = false;                                    // music option
+    bool se = false;                                     // sound-effect option
+    bool push = false;                                   // notification option
+    int nowZukanPage = 0;                                // 0..10, last page shown in the book
+    CHelp* help = nullptr;                               // owned
+    CCustomer* upCustomers[kStreetSlots] = {};           // owned; null = free slot
+    CCustomer* downCustomers[kStreetSlots] = {};         // owned
+    CMoney* moneys[kMoneySlots] = {};                    // owned
+    COmoide* omoides[kOmoideSlots] = {};                 // owned
+    CFeverChara* feverChara = nullptr;                   // owned
+    CUI* ui = nullptr;                                   // not owned
+    CNotice* notices[kNoticeSlots] = {};                 // owned, one per notice type
+    CEffect* moneyEffects[kMoneyEffectSlots] = {};       // owned
+    CEffect* omoideEffects[kOmoideEffectSlots] = {};     // owned
+    CEffect* starEffects[kStarEffectSlots] = {};         // owned
+    CFireworksManager* fireworks[kFireworksSlots] = {};  // owned
+    float fireworksTimer = 0.0f;                         // seconds since the last shell
+    int createSearchTypes[kWalkingTypes] = {};           // arrival candidates
+    int createSearchCount = 0;                           // valid entries of createSearchTypes
+    int createSearchWeight = 0;                          // sum of the candidates' weights
+    int createRarity = 0;                                // 0..2
+    bool isCollection[kZukanEntries] = {};               // entry owned
+    bool isEventRelease[kEventCount] = {};               // event unlocked for purchase
+    float friendPoint[kCustomerTypes] = {};              // friend points per type
+    int customerTapNum[kCustomerTypes] = {};             // taps counted toward memory items
+    bool isReturnCreate = false;                         // back from the background
+    int tapNum = 0;                                      // taps since the last late-game day change
+    bool isNewMark[kZukanEntries] = {};                  // entry detail has been opened
+    bool isLetterNewMark1[kCustomerTypes] = {};          // first letter read
+    bool isLetterNewMark2[kCustomerTypes] = {};          // second letter read
 };

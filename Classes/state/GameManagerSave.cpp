@@ -12,15 +12,12 @@
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "state/GameManager.h"
+#include "state/GameManagerField.h"
 
 namespace {
 
 const char* const kTag = "GameManager";
-const int kMaxShopLv = 5;
-const int kMaxEventLv = 4;
-const int kLastZukanPage = 10;
 const int kLastCreateButton = 4;
-const int kNewGameMoney = 1500;
 // Stalls with a level above 0 needed to unlock events 1..5.
 const int kEventReleaseStalls[GameManager::kEventCount] = {0, 0, 2, 3, 4};
 
@@ -82,25 +79,34 @@ void GameManager::ResetRunFields() {
 }
 
 void GameManager::LoadSavedGame() {
-    for (int i = 0; i < kShopCount; ++i) {
-        shopLevels[i] = LoadIntInRange(keyValueStore, Numbered("shopLv", i + 1), 0, kMaxShopLv);
+    for (const GameManagerField& field : Fields()) {
+        if (field.Has(GameManagerField::kLoad))
+            LoadField(field);
     }
-    for (int i = 0; i < kEventCount; ++i) {
-        eventLevels[i] = LoadIntInRange(keyValueStore, Numbered("eventLv", i + 1), 0, kMaxEventLv);
-        isEventRelease[i] = keyValueStore->getBoolForKey(Numbered("isEventAction", i + 1));
+    if (createTimeMax > 15) {
+        feverCharaTimer = 285.0f;
+        isFirstCreateTimeMax = false;
     }
-    money = LoadIntInRange(keyValueStore, "money", 0, kMoneyMax);
     LoadCustomers(true);
     LoadCustomers(false);
-    LoadTimers();
     CreateEndTimeCustomer();
-    bgm = keyValueStore->getBoolForKey("Bgm");
-    se = keyValueStore->getBoolForKey("Se");
-    push = keyValueStore->getBoolForKey("Push");
-    nowZukanPage = LoadIntInRange(keyValueStore, "nowZukanPage", 0, kLastZukanPage);
-    LoadCollection();
-    tapNum = LoadIntInRange(keyValueStore, "tapNum", 0, kCountMax);
     LoadIntInRange(keyValueStore, "createButton", 0, kLastCreateButton);
+}
+
+void GameManager::LoadField(const GameManagerField& field) {
+    for (int i = 0; i < field.count; ++i) {
+        GameManagerFieldRef ref = field.at(*this, i);
+        std::string key = field.KeyOf(i);
+        if (ref.type == GameManagerFieldRef::BOOL) {
+            ref.Set(keyValueStore->getBoolForKey(key));
+        } else if (ref.type != GameManagerFieldRef::FLOAT) {
+            ref.Set(LoadIntInRange(keyValueStore, key, field.lo, field.hi));
+        } else if (field.Has(GameManagerField::kRepairNegative)) {
+            ref.Set(LoadFloatRepaired(keyValueStore, key));
+        } else {
+            ref.Set(keyValueStore->getFloatForKey(key));
+        }
+    }
 }
 
 void GameManager::LoadCustomers(bool upper) {
@@ -113,120 +119,52 @@ void GameManager::LoadCustomers(bool upper) {
     }
 }
 
-void GameManager::LoadTimers() {
-    feverStartTime = keyValueStore->getIntegerForKey("feverStartTime");
-    isFeverTime = keyValueStore->getBoolForKey("isFeverTime");
-    feverCount = LoadIntInRange(keyValueStore, "feverCount", 0, kCountMax);
-    eventStartTime = keyValueStore->getIntegerForKey("eventStartTime");
-    eventType = LoadIntInRange(keyValueStore, "eventType", 0, kEventCount - 1);
-    isEventAction = keyValueStore->getBoolForKey("isEventAction");
-    canCreateCustomer = keyValueStore->getBoolForKey("canCreateCustomer");
-    createStartTime = keyValueStore->getIntegerForKey("createStartTime");
-    createCustomerCount = LoadIntInRange(keyValueStore, "createCustomerCount", 0, kCountMax);
-    createTimeMax = keyValueStore->getIntegerForKey("createTimeMax");
-    if (createTimeMax > 15) {
-        feverCharaTimer = 285.0f;
-        isFirstCreateTimeMax = false;
-    }
-    createTiming = LoadFloatRepaired(keyValueStore, "createTiming");
-}
-
-void GameManager::LoadCollection() {
-    for (int i = 0; i < kZukanEntries; ++i) {
-        isCollection[i] = keyValueStore->getBoolForKey(CollectionKey(i));
-    }
-    for (int t = 0; t < kCustomerTypes; ++t) {
-        friendPoint[t] = LoadFloatRepaired(keyValueStore, Numbered("friendPoint", t + 1));
-        isLetterNewMark1[t] = keyValueStore->getBoolForKey(Numbered("isLetterNewMark1_", t + 1));
-        isLetterNewMark2[t] = keyValueStore->getBoolForKey(Numbered("isLetterNewMark2_", t + 1));
-        customerTapNum[t] = LoadIntInRange(keyValueStore, Numbered("customerTapNum", t + 1), 0, kCountMax);
-    }
-    for (int i = 0; i < kZukanEntries; ++i) {
-        isNewMark[i] = keyValueStore->getBoolForKey(Numbered("isNewMark", i + 1));
-    }
-}
-
 void GameManager::StartNewGame() {
+    for (const GameManagerField& field : Fields()) {
+        if (!field.Has(GameManagerField::kNewGame))
+            continue;
+        for (int i = 0; i < field.count; ++i) {
+            field.at(*this, i).Set(field.NewGameValue(i));
+            if (field.Has(GameManagerField::kNewGameStore))
+                WriteFieldElement(field, i);
+        }
+    }
     eng::KeyValueStore* s = keyValueStore;
-    money = kNewGameMoney;
     s->setIntegerForKey("upNowCustomerNum", 0);
     s->setIntegerForKey("downNowCustomerNum", 0);
-    for (int t = 0; t < kCustomerTypes; ++t) {
-        s->setIntegerForKey(Numbered("customerTapNum", t + 1), 0);
-        s->setBoolForKey(Numbered("isLetterNewMark1_", t + 1), false);
-        s->setBoolForKey(Numbered("isLetterNewMark2_", t + 1), false);
-        s->setFloatForKey(Numbered("friendPoint", t + 1), 0.0f);
-        customerTapNum[t] = 0;
-        isLetterNewMark1[t] = isLetterNewMark2[t] = false;
-        friendPoint[t] = 0.0f;
-    }
-    for (int i = 0; i < kZukanEntries; ++i) {
-        s->setBoolForKey(Numbered("isNewMark", i + 1), false);
-        isNewMark[i] = false;
-    }
-    for (int i = 0; i < kShopCount; ++i) shopLevels[i] = i == 0 ? 1 : 0;
-    for (int i = 0; i < kEventCount; ++i) {
-        eventLevels[i] = 0;
-        isEventRelease[i] = i < 2;
-        s->setBoolForKey(Numbered("isEventAction", i + 1), isEventRelease[i]);
-    }
     s->setIntegerForKey("isStartHelp", 0);
     s->setIntegerForKey("revueCount", 0);
     s->setBoolForKey("isRevue", false);
-    for (bool& owned : isCollection) owned = false;
     s->setIntegerForKey("dayChangeIndex", 0);
     s->flush();
-    bgm = se = push = true;
-    nowZukanPage = 0;
-    createTimeMax = 0;
-    canCreateCustomer = isEventAction = isFeverTime = false;
-    createStartTime = eventStartTime = eventType = 0;
-    createCustomerCount = 1;
-    tapNum = 0;
 }
 
 void GameManager::DataSave() {
     eng::KeyValueStore* s = keyValueStore;
     s->setIntegerForKey("save", 1);
+    for (const GameManagerField& field : Fields()) {
+        if (!field.Has(GameManagerField::kSave))
+            continue;
+        for (int i = 0; i < field.count; ++i) WriteFieldElement(field, i);
+    }
     // Coins in flight count as money; the wallet saturates as they would on arrival.
     int64_t total = int64_t{money} + waitMoney;
     s->setIntegerForKey("money", static_cast<int>(std::clamp<int64_t>(total, 0, kMoneyMax)));
-    for (int i = 0; i < kShopCount; ++i) s->setIntegerForKey(Numbered("shopLv", i + 1), shopLevels[i]);
-    for (int i = 0; i < kEventCount; ++i) s->setIntegerForKey(Numbered("eventLv", i + 1), eventLevels[i]);
-    s->setBoolForKey("Bgm", bgm);
-    s->setBoolForKey("Se", se);
-    s->setBoolForKey("Push", push);
-    s->setIntegerForKey("createStartTime", createStartTime);
-    s->setFloatForKey("createTiming", createTiming);
-    s->setIntegerForKey("createTimeMax", createTimeMax);
-    s->setIntegerForKey("createCustomerCount", createCustomerCount);
-    s->setIntegerForKey("eventStartTime", eventStartTime);
-    s->setBoolForKey("canCreateCustomer", canCreateCustomer);
-    s->setBoolForKey("isEventAction", isEventAction);
-    s->setIntegerForKey("eventType", eventType);
-    s->setIntegerForKey("feverStartTime", feverStartTime);
-    s->setBoolForKey("isFeverTime", isFeverTime);
-    s->setIntegerForKey("feverCount", feverCount);
     SaveCustomers(true);
     SaveCustomers(false);
-    SaveProgressFamilies();
-    s->setIntegerForKey("tapNum", tapNum);
     s->setIntegerForKey("saveTime", GetRealTime());
     s->flush();
 }
 
-void GameManager::SaveProgressFamilies() {
-    eng::KeyValueStore* s = keyValueStore;
-    for (int i = 0; i < kZukanEntries; ++i) s->setBoolForKey(CollectionKey(i), isCollection[i]);
-    for (int t = 0; t < kCustomerTypes; ++t) {
-        s->setFloatForKey(Numbered("friendPoint", t + 1), friendPoint[t]);
-        s->setBoolForKey(Numbered("isLetterNewMark1_", t + 1), isLetterNewMark1[t]);
-        s->setBoolForKey(Numbered("isLetterNewMark2_", t + 1), isLetterNewMark2[t]);
-        s->setIntegerForKey(Numbered("customerTapNum", t + 1), customerTapNum[t]);
-    }
-    for (int i = 0; i < kZukanEntries; ++i) s->setBoolForKey(Numbered("isNewMark", i + 1), isNewMark[i]);
-    for (int i = 0; i < kEventCount; ++i) {
-        s->setBoolForKey(Numbered("isEventAction", i + 1), isEventRelease[i]);
+void GameManager::WriteFieldElement(const GameManagerField& field, int index) {
+    GameManagerFieldRef ref = field.at(*this, index);
+    std::string key = field.KeyOf(index);
+    if (ref.type == GameManagerFieldRef::BOOL) {
+        keyValueStore->setBoolForKey(key, ref.Get() != 0.0);
+    } else if (ref.type == GameManagerFieldRef::FLOAT) {
+        keyValueStore->setFloatForKey(key, static_cast<float>(ref.Get()));
+    } else {
+        keyValueStore->setIntegerForKey(key, static_cast<int>(ref.Get()));
     }
 }
 

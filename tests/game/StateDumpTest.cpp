@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "GameStateFixture.h"
@@ -17,6 +19,7 @@
 #include "debug/StateDump.h"
 #include "debug/StoreSeed.h"
 #include "eng/AudioEngine.h"
+#include "state/GameManagerField.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ namespace {
 class JsonChecker {
 public:
     explicit JsonChecker(const std::string& text) : s(text) {}
+    // After Valid(): each member of the outermost object with its value's text.
+    std::map<std::string, std::string> members;
     bool Valid() {
         bool ok = ValueAt();
         Space();
@@ -69,6 +74,20 @@ private:
             ++i;
         return i > start && std::isdigit(static_cast<unsigned char>(s[i - 1]));
     }
+    bool Member(bool record) {
+        Space();
+        size_t keyStart = i;
+        if (!String() || !Eat(':'))
+            return false;
+        Space();
+        size_t valueStart = i;
+        if (!ValueAt())
+            return false;
+        if (record)
+            members[s.substr(keyStart + 1, s.find('"', keyStart + 1) - keyStart - 1)] =
+                s.substr(valueStart, i - valueStart);
+        return true;
+    }
     template <typename Item>
     bool List(char close, Item item) {
         if (Eat(close))
@@ -84,8 +103,13 @@ private:
         if (i >= s.size())
             return false;
         char c = s[i];
-        if (c == '{')
-            return ++i, List('}', [this] { return String() && Eat(':') && ValueAt(); });
+        if (c == '{') {
+            bool outermost = depth++ == 0;
+            ++i;
+            bool ok = List('}', [this, outermost] { return Member(outermost); });
+            --depth;
+            return ok;
+        }
         if (c == '[')
             return ++i, List(']', [this] { return ValueAt(); });
         if (c == '"')
@@ -101,6 +125,7 @@ private:
 
     const std::string& s;
     size_t i = 0;
+    int depth = 0;
 };
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -160,6 +185,68 @@ TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
              "\"loop\":true}}",
          }) {
         EXPECT_TRUE(Contains(json, part)) << part;
+    }
+}
+
+// One table describes the plain fields: each is in the dump under its name
+// with its value, each saved one is stored under its key, and the full save
+// writes nothing else but the save mark, its time and the street lists.
+TEST_F(StateDumpTest, EveryFieldOfTheTableIsDumpedAndEverySavedOneStored) {
+    gm()->DataLoad();
+    store()->setIntegerForKey("money", 0);
+    const StoreMap before = Snapshot();
+    GameManager& g = *gm();
+    std::map<std::string, std::vector<double>> expected;
+    int k = 0;
+    for (const GameManagerField& field : GameManager::Fields()) {
+        for (int i = 0; i < field.count; ++i, ++k) {
+            GameManagerFieldRef ref = field.at(g, i);
+            double v = ref.type == GameManagerFieldRef::BOOL        ? k % 2
+                       : ref.type == GameManagerFieldRef::FLOAT     ? k + 0.5
+                       : ref.type == GameManagerFieldRef::SCREEN    ? k % 3
+                       : field.lo < field.hi && field.lo != INT_MIN ? field.lo + k % (field.hi - field.lo + 1)
+                                                                    : 1000 + k;
+            ref.Set(v);
+            expected[field.name].push_back(v);
+        }
+    }
+    const std::string json = DumpStateJson();
+    JsonChecker dump(json);
+    ASSERT_TRUE(dump.Valid());
+    store()->setIntegerForKey("save", 0);
+    gm()->DataSave();
+    StoreMap stored = Snapshot();
+    for (const GameManagerField& field : GameManager::Fields()) {
+        SCOPED_TRACE(field.name);
+        ASSERT_EQ(dump.members.count(field.name), 1u);
+        std::string text = dump.members[field.name];
+        if (field.count > 1) {
+            ASSERT_EQ(text.front(), '[');
+            text = text.substr(1, text.size() - 2);
+        }
+        std::vector<double> dumped;
+        std::stringstream items(text);
+        for (std::string item; std::getline(items, item, ',');)
+            dumped.push_back(item == "true" ? 1 : item == "false" ? 0 : std::stod(item));
+        EXPECT_EQ(dumped, expected[field.name]);
+        if (!field.Has(GameManagerField::kSave))
+            continue;
+        for (int i = 0; i < field.count; ++i) {
+            const std::string key = field.KeyOf(i);
+            ASSERT_EQ(stored.count(key), 1u) << key;
+            if (key != "money") {  // saved with the coins in flight
+                EXPECT_EQ(stored[key].value, expected[field.name][i]) << key;
+            }
+            stored.erase(key);
+        }
+    }
+    for (const auto& kv : stored) {
+        if (before.count(kv.first) && before.at(kv.first) == kv.second)
+            continue;
+        const std::string& key = kv.first;
+        bool special = key == "save" || key == "saveTime" || key.rfind("upCustomerType", 0) == 0 ||
+                       key.rfind("downCustomerType", 0) == 0;
+        EXPECT_TRUE(special) << key << " is written by the save but is not in the field table";
     }
 }
 
