@@ -15,4 +15,5 @@ run() {  # script, [store seed]
 }
 run new-game.txt
 run busy.txt seed-busy.txt
+run windows.txt
 ls "$out"

@@ -5,6 +5,7 @@
 #include "debug/JsonWriter.h"
 #include "eng/Sprite.h"
 #include "scene/CGameMain.h"
+#include "ui/CIconManager.h"
 
 namespace {
 
@@ -54,7 +55,15 @@ void CGameMain::DumpSprites(JsonWriter& w) const {
     DumpSprite(w, "titleLogo", titleLogo);
     DumpSpriteArray(w, "lightsTop", lightsTop);
     DumpSpriteArray(w, "lightsBottom", lightsBottom);
-    w.Field("iconManager", iconManager != nullptr).Field("ui", ui != nullptr);
+    w.Key("iconManager");
+    if (iconManager) {
+        w.BeginObject();
+        iconManager->DumpFields(w);
+        w.EndObject();
+    } else {
+        w.Null();
+    }
+    w.Field("ui", ui != nullptr);
     w.Key("balloon");
     if (balloon) {
         w.BeginObject();
