@@ -109,6 +109,8 @@ void CAttractionWindow::Buy(int index) {
     gm->SetCanCreateCustomer(true);
     gm->ResetCreateCustomerCount();
     gm->SetCreateButton(index);
+    // Saved at once: a purchase must outlive a crash or a kill right after it.
+    gm->DataSave();
     OnIsCanDelete();
 }
 
