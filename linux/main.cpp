@@ -17,6 +17,7 @@
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/JniHelper.h"
+#include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Runner.h"
 #include "platform/AppStartup.h"
@@ -187,5 +188,6 @@ int main(int argc, char** argv) {
     eng::Application* app = eng::Application::getInstance();
     int code = runner.run(app);
     delete app;  // process teardown: the delegate saves once more if it has not yet
+    eng::KeyValueStore::destroyInstance();  // closing checkpoints the WAL into store.db
     return seedFailed ? 2 : code;
 }

@@ -65,6 +65,7 @@ void AppDelegate::applicationDidEnterBackground() {
     if (!gm->GetIsLoadEnd())
         return;
     gm->DataSave();
+    eng::KeyValueStore::getInstance()->checkpoint();  // the database file alone then holds the save
     NoteNextArrival();
 }
 

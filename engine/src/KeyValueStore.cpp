@@ -1,18 +1,22 @@
-// The SQLite-backed settings store: opening (with the damaged-file and
-// unwritable-folder fallbacks), typed reads over the in-memory map, and the
-// one-transaction flush. Every statement binds its values; no key ever
-// becomes part of SQL text.
+// The SQLite-backed settings store: opening (with the damaged-file,
+// foreign-journal and unwritable-folder fallbacks), typed reads over the
+// in-memory map, the one-transaction flush, checkpoints and kept copies.
+// Every statement binds its values; no key or path ever becomes part of SQL
+// text.
 #include "eng/KeyValueStore.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
+#include "StoreFiles.h"
+#include "StoreRows.h"
+#include "StoreSchema.h"
+#include "StoreWal.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
 
@@ -22,9 +26,12 @@ namespace {
 
 struct Connection {
     sqlite3* handle = nullptr;
-    sqlite3_stmt* upsert = nullptr;  // the one write statement of a flush
+    sqlite3_stmt* upsert = nullptr;       // the one write statement of a flush
+    sqlite3_stmt* countCommit = nullptr;  // and the stamp every commit writes
     ~Connection() {
         sqlite3_finalize(upsert);
+        sqlite3_finalize(countCommit);
+        // The last connection to close checkpoints the WAL into the database and removes it.
         sqlite3_close_v2(handle);
     }
 };
@@ -36,47 +43,6 @@ enum class OpenResult { OK, DAMAGED, FAILED };
 bool isDamageCode(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-bool fileExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
-// Runs a statement that returns at most one text row; rc is SQLite's code.
-int queryText(sqlite3* db, const char* sql, std::string& out) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            out = text ? reinterpret_cast<const char*>(text) : "";
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-}
-
-bool typeFromColumn(int stored, KeyValueStore::Type& type) {
-    if (stored < 0 || stored > 2) {
-        return false;
-    }
-    type = static_cast<KeyValueStore::Type>(stored);
-    return true;
-}
-
-bool inRange(const KeyValueStore::Value& v) {
-    switch (v.type) {
-    case KeyValueStore::Type::INT: return v.number >= INT_MIN && v.number <= INT_MAX;
-    case KeyValueStore::Type::BOOL: return v.number == 0.0 || v.number == 1.0;
-    case KeyValueStore::Type::FLOAT:
-        return std::isnan(v.number) || std::fabs(v.number) <= FLT_MAX || std::isinf(v.number);
-    }
-    return false;
 }
 
 // Converts without undefined behaviour for any stored number.
@@ -100,70 +66,24 @@ float toFloat(double n) {
     return static_cast<float>(n);
 }
 
-int loadRows(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        rc = SQLITE_OK;
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string key(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        KeyValueStore::Value v;
-        int valueType = sqlite3_column_type(stmt, 2);
-        if (!typeFromColumn(sqlite3_column_int(stmt, 1), v.type) ||
-            (valueType != SQLITE_INTEGER && valueType != SQLITE_FLOAT)) {
-            log("KeyValueStore: ignoring malformed entry for key \"%s\"", key.c_str());
-            continue;
-        }
-        v.number = sqlite3_column_double(stmt, 2);
-        if (!inRange(v)) {
-            log("KeyValueStore: stored value of key \"%s\" is out of range; reads are clamped", key.c_str());
-        }
-        values[key] = v;
-    }
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// The first name store.db.corrupt-<n> free for the file and its journals.
-std::string asideName(const std::string& path) {
-    for (int n = 1;; ++n) {
-        std::string name = path + ".corrupt-" + std::to_string(n);
-        if (!fileExists(name) && !fileExists(name + "-wal") && !fileExists(name + "-shm")) {
-            return name;
-        }
-    }
-}
-
-bool moveAside(const std::string& path, std::string& aside) {
-    aside = asideName(path);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        return false;
-    }
-    // The journals travel with the file so the pair can still be opened together.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (fileExists(path + suffix)) {
-            std::rename((path + suffix).c_str(), (aside + suffix).c_str());
-        }
-    }
-    return true;
-}
-
-OpenResult checkAndLoad(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values, std::string& why) {
+OpenResult checkAndLoad(sqlite3* db, const std::string& path,
+                        std::map<std::string, KeyValueStore::Value>& values, std::string& why) {
     std::string verdict;
-    int rc = queryText(db, "PRAGMA integrity_check", verdict);
+    int rc = storeschema::queryText(db, "PRAGMA integrity_check", verdict);
     if (rc != SQLITE_OK || verdict != "ok") {
         why = rc != SQLITE_OK ? sqlite3_errstr(rc) : verdict;
         return isDamageCode(rc) || rc == SQLITE_OK ? OpenResult::DAMAGED : OpenResult::FAILED;
     }
-    rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type INTEGER, value)", nullptr,
-                      nullptr, nullptr);
-    if (rc == SQLITE_OK || (rc & 0xff) == SQLITE_READONLY) {
-        // A read-only file still gives its values; a foreign table of the same name does not load.
-        int loaded = loadRows(db, values);
-        if (loaded != SQLITE_OK) {
-            why = sqlite3_errmsg(db);
-            return isDamageCode(loaded) || loaded == SQLITE_ERROR ? OpenResult::DAMAGED : OpenResult::FAILED;
-        }
+    rc = storeschema::prepareSchema(db, path);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) {
+        why = sqlite3_errstr(rc);
+        return (rc & 0xff) == SQLITE_ERROR ? OpenResult::DAMAGED : OpenResult::FAILED;
+    }
+    // A read-only file still gives its values; a foreign table of the same name does not load.
+    int loaded = storerows::loadRows(db, values);
+    if (loaded != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return isDamageCode(loaded) || loaded == SQLITE_ERROR ? OpenResult::DAMAGED : OpenResult::FAILED;
     }
     if (rc != SQLITE_OK) {
         why = sqlite3_errstr(rc);
@@ -174,7 +94,7 @@ OpenResult checkAndLoad(sqlite3* db, std::map<std::string, KeyValueStore::Value>
 
 OpenResult setJournal(sqlite3* db, std::string& why) {
     std::string mode;
-    int rc = queryText(db, "PRAGMA journal_mode=WAL", mode);
+    int rc = storeschema::queryText(db, "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK || mode != "wal") {
         why = rc != SQLITE_OK ? sqlite3_errstr(rc) : "no WAL journal (" + mode + ")";
         return OpenResult::FAILED;
@@ -188,24 +108,53 @@ OpenResult setJournal(sqlite3* db, std::string& why) {
     return OpenResult::OK;
 }
 
-// Judged before SQLite opens the file: opening a foreign file could reset a
-// journal beside it that still holds the last commits.
-bool hasForeignHeader(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        return false;
+// Judged before SQLite opens the file: opening would apply a foreign journal,
+// and a foreign or empty database would reset or discard a journal beside it
+// that still holds the last commits.
+OpenResult checkFiles(const std::string& path, std::string& why) {
+    if (storefiles::hasForeignHeader(path)) {
+        why = "not a database";
+        return OpenResult::DAMAGED;
     }
-    char header[16] = {};
-    size_t n = std::fread(header, 1, sizeof header, f);
-    std::fclose(f);
-    return n > 0 && (n < sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0);
+    if (storewal::isOrphaned(path, why)) {
+        return OpenResult::DAMAGED;
+    }
+    storewal::Verdict wal = storewal::judge(path);
+    if (!wal.foreign) {
+        if (!wal.why.empty()) {
+            log("KeyValueStore: cannot tell whether %s-wal belongs to %s (%s); opening them as they are",
+                path.c_str(), path.c_str(), wal.why.c_str());
+        }
+        return OpenResult::OK;
+    }
+    std::string aside;
+    if (!storefiles::moveWalAside(path, aside)) {
+        why = "its -wal does not belong to it (" + wal.why + ") and cannot be moved aside";
+        return OpenResult::FAILED;
+    }
+    log("KeyValueStore: %s-wal does not belong to %s (%s); moved to %s, opening the store without it",
+        path.c_str(), path.c_str(), wal.why.c_str(), aside.c_str());
+    return OpenResult::OK;
+}
+
+OpenResult prepareStatements(Connection* db, std::string& why) {
+    int rc = sqlite3_prepare_v2(db->handle, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)",
+                                -1, &db->upsert, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(db->handle, storeschema::kCountCommit, -1, &db->countCommit, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(db->handle);
+        return OpenResult::FAILED;
+    }
+    return OpenResult::OK;
 }
 
 OpenResult openDb(const std::string& path, Connection* db,
                   std::map<std::string, KeyValueStore::Value>& values, std::string& why) {
-    if (hasForeignHeader(path)) {
-        why = "not a database";
-        return OpenResult::DAMAGED;
+    OpenResult r = checkFiles(path, why);
+    if (r != OpenResult::OK) {
+        return r;
     }
     int rc = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -214,19 +163,65 @@ OpenResult openDb(const std::string& path, Connection* db,
     }
     sqlite3_extended_result_codes(db->handle, 1);
     sqlite3_busy_timeout(db->handle, 2000);
-    OpenResult r = checkAndLoad(db->handle, values, why);
+    r = checkAndLoad(db->handle, path, values, why);
     if (r == OpenResult::OK) {
         r = setJournal(db->handle, why);
     }
-    if (r == OpenResult::OK) {
-        rc = sqlite3_prepare_v2(db->handle, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)",
-                                -1, &db->upsert, nullptr);
-        if (rc != SQLITE_OK) {
-            why = sqlite3_errmsg(db->handle);
-            r = OpenResult::FAILED;
+    return r == OpenResult::OK ? prepareStatements(db, why) : r;
+}
+
+void bindRow(sqlite3_stmt* st, const std::string& key, const KeyValueStore::Value& v) {
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, static_cast<int>(v.type));
+    if (v.type == KeyValueStore::Type::FLOAT) {
+        sqlite3_bind_double(st, 3, v.number);
+    } else {
+        sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(v.number));
+    }
+}
+
+int stepOnce(sqlite3* db, sqlite3_stmt* st) {
+    int rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+    sqlite3_reset(st);
+    return rc;
+}
+
+// A tag becomes part of a file name: nothing that could leave the folder.
+bool isPlainTag(const std::string& tag) {
+    if (tag.empty() || tag.size() > 64) {
+        return false;
+    }
+    for (char c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+            return false;
         }
     }
-    return r;
+    return true;
+}
+
+// The committed state, written as a database of its own: the copy gets a
+// store id of its own, so a journal of the original is never taken as the
+// copy's if the copy is later put in the original's place.
+bool writeCopy(sqlite3* db, const std::string& copy, std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, copy.data(), static_cast<int>(copy.size()), SQLITE_TRANSIENT);
+        rc = stepOnce(db, st);
+    }
+    why = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) {
+        return false;
+    }
+    sqlite3* out = nullptr;
+    rc = sqlite3_open_v2(copy.c_str(), &out, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = storeschema::giveNewStoreId(out);
+    }
+    why = out ? sqlite3_errmsg(out) : sqlite3_errstr(rc);
+    sqlite3_close_v2(out);
+    return rc == SQLITE_OK;
 }
 
 }  // namespace
@@ -251,7 +246,7 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
     if (r == OpenResult::DAMAGED) {
         values_.clear();
         std::string aside;
-        if (!moveAside(path, aside)) {
+        if (!storefiles::moveDamagedAside(path, aside)) {
             log("KeyValueStore: %s is damaged (%s) and cannot be moved aside; keeping settings in memory",
                 path.c_str(), why.c_str());
             return;
@@ -335,20 +330,14 @@ void KeyValueStore::flush() {
         return;
     }
     sqlite3* h = db_->handle;
-    sqlite3_stmt* st = db_->upsert;
     int rc = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, static_cast<int>(it->second.type));
-        if (it->second.type == Type::FLOAT) {
-            sqlite3_bind_double(st, 3, it->second.number);
-        } else {
-            sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(it->second.number));
-        }
-        rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(h);
+        bindRow(db_->upsert, it->first, it->second);
+        rc = stepOnce(h, db_->upsert);
     }
-    sqlite3_reset(st);
+    if (rc == SQLITE_OK) {
+        rc = stepOnce(h, db_->countCommit);
+    }
     if (rc == SQLITE_OK) {
         rc = sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     }
@@ -359,6 +348,42 @@ void KeyValueStore::flush() {
         return;
     }
     dirty_.clear();
+}
+
+bool KeyValueStore::checkpoint() {
+    flush();
+    if (!db_) {
+        return false;
+    }
+    // TRUNCATE leaves an empty WAL: the database file alone is the whole store.
+    int rc = sqlite3_wal_checkpoint_v2(db_->handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log("KeyValueStore: checkpoint of %s failed: %s", path_.c_str(), sqlite3_errmsg(db_->handle));
+        return false;
+    }
+    return true;
+}
+
+std::string KeyValueStore::keepCopy(const std::string& tag) {
+    if (!isPlainTag(tag)) {
+        log("KeyValueStore: copy tag \"%s\" is not a plain name (letters, digits, '-', '_'); no copy made",
+            tag.c_str());
+        return "";
+    }
+    if (!db_) {
+        log("KeyValueStore: the store is in memory; no copy \"%s\" made", tag.c_str());
+        return "";
+    }
+    std::string stem = path_ + "." + tag + "-";
+    std::string copy = stem + std::to_string(storefiles::firstFreeNumber({stem}, {"", "-wal", "-shm"}));
+    std::string why;
+    if (!writeCopy(db_->handle, copy, why)) {
+        log("KeyValueStore: cannot copy %s to %s: %s", path_.c_str(), copy.c_str(), why.c_str());
+        std::remove(copy.c_str());  // only ever a partial copy made just now
+        return "";
+    }
+    log("KeyValueStore: kept a copy of %s as %s", path_.c_str(), copy.c_str());
+    return copy;
 }
 
 }  // namespace eng

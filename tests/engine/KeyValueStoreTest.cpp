@@ -1,6 +1,6 @@
 // The settings store: typed values across reopening, what a flush keeps,
 // keys as plain data, a kill in the middle of flushing, and the damaged-file,
-// bad-row and unwritable-folder fallbacks.
+// bad-row, bad-table and unwritable-folder fallbacks.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -11,37 +11,11 @@
 #include <climits>
 #include <cstring>
 
-#include "ServicesTestDir.h"
-#include "eng/KeyValueStore.h"
-#include "eng/Log.h"
+#include "KeyValueStoreFixture.h"
 
 using eng::KeyValueStore;
 
 namespace {
-
-class KeyValueStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::setLogQuiet(true);
-        eng::setLogListener([this](const std::string&, const std::string& m) { logged.push_back(m); });
-    }
-    void TearDown() override {
-        KeyValueStore::destroyInstance();
-        eng::setLogListener(nullptr);
-        eng::setLogQuiet(false);
-    }
-    KeyValueStore* open() { return KeyValueStore::openAt(dbPath()); }
-    std::string dbPath() const { return dir / "store.db"; }
-    void sql(const std::string& path, const char* text) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, text, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    }
-
-    ServicesTestDir dir;
-    std::vector<std::string> logged;
-};
 
 uint32_t bitsOf(float f) {
     uint32_t u;
@@ -235,6 +209,81 @@ TEST_F(KeyValueStoreTest, MalformedRowsAreReportedAndReadSafely) {
     sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(st, 0), 7);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// A copy tool or a hand edit can leave a number as SQL text: text that is
+// exactly a decimal number reads as it (with a line naming the key), any
+// other text stays a malformed row.
+TEST_F(KeyValueStoreTest, TextThatIsExactlyANumberReadsAsThatNumber) {
+    const struct {
+        const char* text;
+        bool number;
+        double value;
+    } cases[] = {{"1", true, 1},      {"5000", true, 5000},     {"-7", true, -7},  {"+3", true, 3},
+                 {"2.5", true, 2.5},  {"-0.125", true, -0.125}, {".5", true, 0.5}, {"1e3", true, 1000},
+                 {"007", true, 7},    {"", false, 0},           {" 1", false, 0},  {"1 ", false, 0},
+                 {"0x10", false, 0},  {"1e999", false, 0},      {"nan", false, 0}, {"inf", false, 0},
+                 {"12abc", false, 0}, {"1.2.3", false, 0},      {".", false, 0},   {"-", false, 0},
+                 {"1e", false, 0},    {"+-1", false, 0},        {"1,5", false, 0}};
+    sql(dbPath(), "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value)");
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string row = "INSERT INTO kv VALUES('k" + std::to_string(n++) + "', 2, '" + c.text + "')";
+        sql(dbPath(), row.c_str());
+    }
+    KeyValueStore* s = open();
+    n = 0;
+    for (const auto& c : cases) {
+        std::string key = "k" + std::to_string(n++);
+        ASSERT_EQ(s->hasKey(key), c.number) << '"' << c.text << '"';
+        EXPECT_TRUE(loggedWith("\"" + key + "\"")) << '"' << c.text << '"';
+        if (c.number) {
+            EXPECT_EQ(s->getFloatForKey(key), static_cast<float>(c.value)) << c.text;
+        }
+    }
+    EXPECT_EQ(logged.size(), static_cast<size_t>(n));
+    // The integer types read the same text as their own numbers.
+    sql(dbPath(), "INSERT INTO kv VALUES('money', 0, '12345'), ('bgm', 1, '1')");
+    s = open();
+    EXPECT_EQ(s->getIntegerForKey("money"), 12345);
+    EXPECT_TRUE(s->getBoolForKey("bgm"));
+}
+
+// A kv table made without its key constraint (by an older or foreign tool)
+// would take one more row at every flush; it is rebuilt once, keeping the
+// last value of each key.
+TEST_F(KeyValueStoreTest, KvTableWithoutItsKeyIsRebuiltKeepingTheLastValues) {
+    sql(dbPath(),
+        "CREATE TABLE kv(key TEXT, type INT, value);"
+        "INSERT INTO kv VALUES('money', 0, 1), ('shop', 0, 2), ('money', 0, 5), ('money', 0, 9), ('odd', 0, "
+        "'x');");
+    KeyValueStore* s = open();
+    EXPECT_EQ(s->getIntegerForKey("money"), 9);
+    EXPECT_EQ(s->getIntegerForKey("shop"), 2);
+    ASSERT_TRUE(loggedWith("rebuilt")) << (logged.empty() ? "" : logged[0]);
+    for (int run = 0; run < 3; ++run) {
+        s->setIntegerForKey("money", 10 + run);
+        s->flush();
+        s = open();
+    }
+    EXPECT_EQ(s->getIntegerForKey("money"), 12);
+    KeyValueStore::destroyInstance();
+    // Three keys, the malformed one kept too; the key is the table's key again.
+    auto rows = rowsOfFileAlone(dbPath());
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows["odd"], "x");
+    sqlite3* db = nullptr;
+    sqlite3_open(dbPath().c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db, "SELECT count(*) FROM kv UNION ALL SELECT pk FROM pragma_table_info('kv') WHERE name = 'key'", -1,
+        &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 3);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
     sqlite3_finalize(st);
     sqlite3_close(db);
 }

@@ -123,6 +123,27 @@ TEST_F(AppDelegateTest, ReturnCountIsFlushedAndSaturates) {
     std::system(("rm -rf '" + std::string(dir) + "'").c_str());
 }
 
+// Going to the background leaves the save in the database file itself, not
+// only in its WAL: a copy of that one file is the game.
+TEST_F(AppDelegateTest, BackgroundLeavesTheSaveInTheDatabaseFileAlone) {
+    char dir[] = "/tmp/yomise-appdelegate-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string path = std::string(dir) + "/store.db";
+    Reopen(path);
+    Load();
+    app->applicationDidEnterBackground();
+    int saved = store->getIntegerForKey("money");
+    ASSERT_NE(saved, kSentinel);
+    std::string copy = std::string(dir) + "/copy/store.db";
+    std::system(("mkdir '" + std::string(dir) + "/copy' && cp '" + path + "' '" + copy + "'").c_str());
+    Reopen(copy);
+    EXPECT_EQ(store->getIntegerForKey("money"), saved);
+    EXPECT_TRUE(store->hasKey("saveTime"));
+    eng::KeyValueStore::openAt("");
+    GameManager::DestroyInstanceForTest();
+    std::system(("rm -rf '" + std::string(dir) + "'").c_str());
+}
+
 TEST(HostRewardState, CallCStoresAnyValueAndSetanumnnnClears) {
     for (int value : {0, 1, 2, 3, 7, -1}) {
         Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, value);

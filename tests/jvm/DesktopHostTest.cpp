@@ -1,7 +1,7 @@
 // The desktop executable end to end, with its Java host in a real JVM: the
 // host is started, the Back key reaches the host's quit dialog, the host's
 // confirmation ends the game at the next touch end. Without a host the game
-// still runs and says so once.
+// still runs and says so once. At exit the store is closed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "eng/KeyValueStore.h"
 
 namespace {
 
@@ -84,4 +86,17 @@ TEST_F(DesktopHostTest, WithoutAHostTheGameRunsAndSaysSoOnce) {
     EXPECT_EQ(Count(log, "no Java host (--host none): the game runs without one"), 1) << log;
     EXPECT_EQ(Count(log, "C++ call java doquit faild!"), 1) << log;
     EXPECT_TRUE(Exists(dir + "/after.json"));
+}
+
+// At exit the store is closed, so the database file alone holds what was
+// written, even in a run that ends before the game loads and saves.
+TEST_F(DesktopHostTest, AtExitTheDatabaseFileAloneHoldsTheStore) {
+    std::ofstream(dir + "/seed.txt") << "seededKey int 4321\n";
+    ASSERT_EQ(Run("", "--frames 0 --host none --store-seed seed.txt"), 0) << log;
+    std::string wal = dir + "/data/store.db-wal";
+    EXPECT_TRUE(!Exists(wal) || ReadFile(wal).empty()) << "the WAL still holds commits";
+    std::system(("mkdir '" + dir + "/copy' && cp '" + dir + "/data/store.db' '" + dir + "/copy/'").c_str());
+    eng::KeyValueStore* store = eng::KeyValueStore::openAt(dir + "/copy/store.db");
+    EXPECT_EQ(store->getIntegerForKey("seededKey"), 4321);
+    eng::KeyValueStore::destroyInstance();
 }

@@ -1,7 +1,8 @@
 // Persistent int/bool/float settings kept in one SQLite database (WAL
 // journal) in the writable folder. Writes stay in memory until flush(),
 // which commits them in one transaction: a crash at any moment leaves the
-// store as it was after some flush.
+// store as it was after some flush. Until a checkpoint or the instance is
+// destroyed, the latest commits live in "<path>-wal" beside the file.
 #pragma once
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@ public:
     // Closes the current instance (flushing nothing) and opens the given file;
     // an empty path gives an in-memory store. For tests and the runner.
     static KeyValueStore* openAt(const std::string& path);
+    // Closes the database (flushing nothing); closing checkpoints the WAL.
     static void destroyInstance();
 
     // A missing key reads as the default (zero unless given).
@@ -33,6 +35,15 @@ public:
     void setFloatForKey(const std::string& key, float value);
     bool hasKey(const std::string& key) const;
     void flush();
+    // Flushes, then moves every commit from the WAL into the database file
+    // and empties the WAL, so that the file alone holds the whole store.
+    // False (logged) when it could not; false for an in-memory store.
+    bool checkpoint();
+    // Writes the committed state (not pending writes) as a database of its own
+    // beside the store, "<path>.<tag>-<n>" with the first free n, and returns
+    // that path; "" (logged) for an in-memory store, a tag that is not letters,
+    // digits, '-' and '_', or a failed copy.
+    std::string keepCopy(const std::string& tag);
     // Every key with its current (possibly unflushed) value, sorted by key.
     const std::map<std::string, Value>& entries() const { return values_; }
     const std::string& getPath() const { return path_; }

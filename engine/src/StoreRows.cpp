@@ -1,0 +1,125 @@
+// A row's value must be a number; a copy tool or a hand edit can leave one
+// as text, which is read when the text is the number and nothing else.
+#include "StoreRows.h"
+
+#include <cctype>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+#include "eng/Log.h"
+
+namespace eng {
+namespace storerows {
+
+namespace {
+
+size_t skipDigits(const std::string& s, size_t i, size_t& count) {
+    size_t start = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        ++i;
+    }
+    count += i - start;
+    return i;
+}
+
+size_t skipSign(const std::string& s, size_t i) {
+    return i < s.size() && (s[i] == '+' || s[i] == '-') ? i + 1 : i;
+}
+
+// Where the decimal number that starts the text ends; 0 when there is none.
+size_t decimalLength(const std::string& s) {
+    size_t digits = 0;
+    size_t i = skipDigits(s, skipSign(s, 0), digits);
+    if (i < s.size() && s[i] == '.') {
+        i = skipDigits(s, i + 1, digits);
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t exponentDigits = 0;
+        i = skipDigits(s, skipSign(s, i + 1), exponentDigits);
+        return exponentDigits == 0 ? 0 : i;
+    }
+    return i;
+}
+
+bool typeFromColumn(int stored, KeyValueStore::Type& type) {
+    if (stored < 0 || stored > 2) {
+        return false;
+    }
+    type = static_cast<KeyValueStore::Type>(stored);
+    return true;
+}
+
+bool inRange(const KeyValueStore::Value& v) {
+    switch (v.type) {
+    case KeyValueStore::Type::INT: return v.number >= INT_MIN && v.number <= INT_MAX;
+    case KeyValueStore::Type::BOOL: return v.number == 0.0 || v.number == 1.0;
+    case KeyValueStore::Type::FLOAT:
+        return std::isnan(v.number) || std::fabs(v.number) <= FLT_MAX || std::isinf(v.number);
+    }
+    return false;
+}
+
+std::string columnText(sqlite3_stmt* stmt, int i) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+}
+
+// The stored number, or false for a value that is none.
+bool readNumber(sqlite3_stmt* stmt, const std::string& key, double& number) {
+    int valueType = sqlite3_column_type(stmt, 2);
+    if (valueType == SQLITE_INTEGER || valueType == SQLITE_FLOAT) {
+        number = sqlite3_column_double(stmt, 2);
+        return true;
+    }
+    if (valueType != SQLITE_TEXT || !numberFromText(columnText(stmt, 2), number)) {
+        return false;
+    }
+    log("KeyValueStore: key \"%s\" holds its number as text; read as %.17g", key.c_str(), number);
+    return true;
+}
+
+}  // namespace
+
+bool numberFromText(const std::string& text, double& number) {
+    if (text.empty() || decimalLength(text) != text.size()) {
+        return false;
+    }
+    // from_chars takes no '+' and, unlike strtod, ignores the locale.
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* last = text.data() + text.size();
+    double parsed = 0.0;
+    std::from_chars_result r = std::from_chars(first, last, parsed);
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(parsed)) {
+        return false;
+    }
+    number = parsed;
+    return true;
+}
+
+int loadRows(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        std::string key = columnText(stmt, 0);
+        KeyValueStore::Value v;
+        if (!typeFromColumn(sqlite3_column_int(stmt, 1), v.type) || !readNumber(stmt, key, v.number)) {
+            log("KeyValueStore: ignoring malformed entry for key \"%s\"", key.c_str());
+            continue;
+        }
+        if (!inRange(v)) {
+            log("KeyValueStore: stored value of key \"%s\" is out of range; reads are clamped", key.c_str());
+        }
+        values[key] = v;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace storerows
+}  // namespace eng

@@ -1,0 +1,23 @@
+// Reading the kv table into values: what a stored row may hold and how each
+// kind of bad row is reported.
+#pragma once
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+
+#include "eng/KeyValueStore.h"
+
+namespace eng {
+namespace storerows {
+
+// Text that is exactly a decimal number (optional sign, digits with an
+// optional fraction and exponent, nothing around it) and finite.
+bool numberFromText(const std::string& text, double& number);
+
+// Every readable row; unreadable ones are logged and left in the table.
+// SQLite's code.
+int loadRows(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values);
+
+}  // namespace storerows
+}  // namespace eng
