@@ -24,6 +24,23 @@ public:
     };
     static constexpr int kTableRows = 30;
     static constexpr int kWalkingTypes = 29;
+    // Move states, as GetMoveState reads them. Every pattern starts arriving
+    // and ends leaving; a waypoint customer waits at its point, walks to the
+    // next and may pause after a loop walk or put on a show when it gets there.
+    static constexpr int kArriveState = 0;     // walks, hops or floats in
+    static constexpr int kWaitState = 3;       // stands at its point until it sets off
+    static constexpr int kLoopPauseState = 4;  // stands after a loop walk until it sets off
+    static constexpr int kWalkState = 5;       // on the way to its goal
+    static constexpr int kDanceState = 6;      // the show on arrival of 3, 7, 9, 14, 15, 18, 19, 23, 24
+    static constexpr int kHopState = 6;        // the hop on arrival of types 0, 5, 8, 16, 25
+    // Types 1, 17, 26 and 27 step back and dash from point to point, or stroll.
+    static constexpr int kWindUpState = 5;
+    static constexpr int kDashState = 6;
+    static constexpr int kStrollState = 7;
+    // The free types wander their area (type 20 in a state of its own) and
+    // now and then break off: type 11 drifts, 20 rampages, 21 and 28 rest.
+    static constexpr int kFreeWanderState = 0;
+    static constexpr int kFreeBreakState = 3;
     static constexpr int kLeavingState = 8;
     static constexpr int kSearchSlots = 36;        // memory pieces a search can list
     static constexpr float kUpperShift = 1136.0f;  // upper street = lower street + this
@@ -171,8 +188,16 @@ private:
     void FreeEdgeHandling(const FreeRanges& ranges);
     void FreeCourseChange(const FreeRanges& ranges);
 
-    int moveState = 0;              // 8 = leaving
-    int subState = 0;               // fade-in, visible, fade-out of the free types
+    // The free types' fade (subState): in, shown, then out once touched;
+    // type 21 also dims and brightens again while shown.
+    static constexpr int kFadeInSub = 0;
+    static constexpr int kShownSub = 1;
+    static constexpr int kDimSub = 2;
+    static constexpr int kBrightenSub = 3;
+    static constexpr int kFadeOutSub = 4;
+
+    int moveState = kArriveState;
+    int subState = kFadeInSub;      // the free types' fade
     eng::Sprite* sprite = nullptr;  // owned; a child of the main scene
     float speed = 0.0f;             // units per second
     eng::Vec2 velocity;             // units per second

@@ -72,7 +72,22 @@ float DrawRange(const Range& r) {
 }
 
 const float kLeavingZ = 120.0f;
-const float kFreeExitVy = 500.0f;  // types 20 and 28 hop up before they go
+const int kFlipPercent = 50;
+
+// The direction of an exit run: x a whole -1, 0 or 1, y mostly downwards.
+const Range kRunX = {INT, -1, 1};
+const Range kRunY = {REAL, -1.0f, 0.1f};
+const Range kDownwardRunY = {REAL, -1.0f, -0.2f};  // type 8
+const float kTightMinXBelow = 0.1f;                // type 12
+
+// Exits beyond what the table holds.
+const Range kTumbleVx = {REAL, 200, 250};  // type 4, to a side drawn at even odds
+const Range kTumbleVy = {REAL, 550, 600};
+const float kDropVx = 120.0f;  // type 11, to the side it is heading
+const float kDropVy = -380.0f;
+const float kFreeExitVy = 500.0f;              // types 20 and 28 hop up before they go
+const Range kHopOffSpeed = {INT, 200, 250};    // type 28
+const Range kStraightHopVy = {INT, 350, 380};  // type 10
 
 }  // namespace
 
@@ -97,10 +112,10 @@ void CCustomer::SetOutBefore() {
     switch (customerType) {
     case 2: velocity = eng::Vec2(); break;
     case 4: {
-        float vx = g->GetRandom(200.0f, 250.0f);
-        velocity = eng::Vec2(vx, g->GetRandom(550.0f, 600.0f));
+        float vx = DrawRange(kTumbleVx);
+        velocity = eng::Vec2(vx, DrawRange(kTumbleVy));
         sprite->setFlippedX(true);
-        if (g->GetRandom(0, 100) < 50) {
+        if (g->GetRandom(0, 100) < kFlipPercent) {
             velocity.x = -velocity.x;
             sprite->setFlippedX(false);
         }
@@ -110,14 +125,14 @@ void CCustomer::SetOutBefore() {
     case 12:
     case 16:
     case 18: sprite->setSkewY(0.0f); break;
-    case 11: velocity = eng::Vec2(flagC ? 120.0f : -120.0f, -380.0f); break;
+    case 11: velocity = eng::Vec2(flagC ? kDropVx : -kDropVx, kDropVy); break;
     case 20:
     case 28:
         goalPosition = position;
         velocity.y = kFreeExitVy;
         jumpVelocity.y = kFreeExitVy;
         if (customerType == 28)
-            speed = static_cast<float>(g->GetRandom(200, 250));
+            speed = DrawRange(kHopOffSpeed);
         break;
     default: break;
     }
@@ -130,16 +145,16 @@ void CCustomer::SetOutRun() {
     const bool downwards = customerType == 8;
     if (!downwards)
         speed = DrawRange(run.speed);
-    float lx = static_cast<float>(g->GetRandom(-1, 1));
-    float ly = downwards ? g->GetRandom(-1.0f, -0.2f) : g->GetRandom(-1.0f, 0.1f);
+    float lx = DrawRange(kRunX);
+    float ly = DrawRange(downwards ? kDownwardRunY : kRunY);
     leaveVector = eng::Vec2(lx, ly);
     if (downwards)
         speed = DrawRange(run.speed);
     // Type 12's test is tighter than the minimum it sets.
-    float below = customerType == 12 ? 0.1f : run.minX;
+    float below = customerType == 12 ? kTightMinXBelow : run.minX;
     if (std::fabs(leaveVector.x) < below) {
         leaveVector.x = run.minX;
-        if (g->GetRandom(0, 100) < 50)
+        if (g->GetRandom(0, 100) < kFlipPercent)
             leaveVector.x = -run.minX;
     }
 }
@@ -165,7 +180,7 @@ void CCustomer::SetOutAfter() {
         sprite->setFlippedX(!flagA);
         break;
     case 10:
-        velocity = eng::Vec2(0.0f, static_cast<float>(GameManager::GetInstance()->GetRandom(350, 380)));
+        velocity = eng::Vec2(0.0f, DrawRange(kStraightHopVy));
         jumpVelocity = velocity;
         sprite->setFlippedX(leaveVector.x > 0.0f);
         goalPosition = position;

@@ -10,6 +10,24 @@
 struct CCustomer::Moves {
     using C = CCustomer;
 
+    // A frame is 1/60 s and velocities are units per second, so gravity, a
+    // run's speed growth and the chance of setting off all act per frame.
+    static constexpr float kGravityPerFrame = 15.0f;        // most hops and bounces
+    static constexpr float kLightGravityPerFrame = 10.0f;   // slow drops and small hops
+    static constexpr float kHeavyGravityPerFrame = 30.0f;   // short, quick hops
+    static constexpr float kRunGrowthPerFrame = 1.1f;       // most exit runs
+    static constexpr float kDashRunGrowthPerFrame = 1.3f;   // types 1, 17, 26, 27
+    static constexpr float kSlowRunGrowthPerFrame = 1.01f;  // types 5, 9, 24, 25
+    static constexpr float kDepartPercentPerFrame = 1.0f;
+    static constexpr float kDancerDepartPercentPerFrame = 3.0f;  // dancers wait less
+
+    static constexpr int kDancePercent = 80;        // of a dancer's arrivals; the others wait
+    static constexpr float kBounceRiseKept = 0.8f;  // of a hop's rise at each bounce
+    static constexpr float kRecoilSeconds = 0.2f;   // the step back before an exit run
+    static constexpr float kArriveNear = 10.0f;     // a walker stands at its goal
+    static constexpr float kLoopRadius = 50.0f;     // how wide a loop walk swings, and how near it arrives
+    static constexpr float kWobbleCentre = 0.5f;    // what a wobble swings about, in degrees
+
     // Draws and small pieces (CCustomerMovesShared.cpp).
     static bool Chance(int percent);  // a draw of int 0..100 below percent
     static float Real(float lo, float hi);

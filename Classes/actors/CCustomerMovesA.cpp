@@ -9,10 +9,28 @@
 
 namespace {
 
-const float kArriveNear = 10.0f;
-const float kBounceOffStop = 30.0f;  // an exit hop ends below this
-const float kEntryBounceStop = 1.0f;
-const float kSlideStop = 230.0f;  // type 5's hop turns into a slide below this
+const float kBounceOffStopPerSecond = 30.0f;  // an exit hop ends below this
+const float kEntryBounceStopPerSecond = 1.0f;
+const float kEntryLandingKept = 0.9f;  // of the sideways speed at each landing
+const float kEntryRestPerSecond = 0.5f;
+const float kTiltDegreesPerSecond = 20.0f;
+const float kTiltLimit = 15.0f;  // degrees
+
+// Type 2 floats in, then sinks fast once its rise is spent.
+const float kFloatInGravityPerFrame = 3.0f;
+const float kSinkGravityPerFrame = 65.0f;
+const float kSinkDampingPerFrame = 0.99f;
+
+// Type 4 spins in, and after a figure of eight hops and lands again.
+const int kFigureState = 6;
+const int kFigureHopState = 1;
+const float kSpinInGravityPerFrame = 5.0f;
+const float kTumbleGravityPerFrame = 20.0f;  // the exit
+
+// Types 5 and 25: a hop that turns into a slide on arrival.
+const float kSlideStopPerSecond = 230.0f;  // type 5's hop turns into a slide below this
+const float kSlideDampingPerFrame = 0.94f;
+const float kSlideRestPerSecond = 1.0f;
 
 }  // namespace
 
@@ -20,11 +38,11 @@ const float kSlideStop = 230.0f;  // type 5's hop turns into a slide below this
 
 // The entry hop bounces ever lower and slows at each landing until it rests.
 void CCustomer::Moves::BounceIn(C& c, float speedLo, float speedHi) {
-    c.Gravity(15.0f);
-    if (!c.Bounce(kEntryBounceStop))
+    c.Gravity(kGravityPerFrame);
+    if (!c.Bounce(kEntryBounceStopPerSecond))
         return;
-    c.velocity.x *= 0.9f;
-    if (std::fabs(c.velocity.x) < 0.5f)
+    c.velocity.x *= kEntryLandingKept;
+    if (std::fabs(c.velocity.x) < kEntryRestPerSecond)
         EndEntryHop(c, speedLo, speedHi);
 }
 
@@ -34,7 +52,7 @@ void CCustomer::Moves::HopWalk(C& c, float dt, int hopLo, int hopHi) {
     c.FaceGoal();
     if (!c.Arrive(kArriveNear))
         return;
-    c.moveState = 6;
+    c.moveState = kHopState;
     c.velocity.y = Int(hopLo, hopHi);
     c.sprite->setRotation(0.0f);
 }
@@ -42,8 +60,8 @@ void CCustomer::Moves::HopWalk(C& c, float dt, int hopLo, int hopHi) {
 bool CCustomer::Moves::BounceOff(C& c, float speedLo, float speedHi) {
     if (!(c.jumpVelocity.y > 0.0f))
         return false;
-    c.Gravity(15.0f);
-    if (c.Bounce(kBounceOffStop)) {
+    c.Gravity(kGravityPerFrame);
+    if (c.Bounce(kBounceOffStopPerSecond)) {
         c.velocity = eng::Vec2();
         c.jumpVelocity = eng::Vec2();
         c.speed = Real(speedLo, speedHi);
@@ -52,24 +70,25 @@ bool CCustomer::Moves::BounceOff(C& c, float speedLo, float speedHi) {
 }
 
 void CCustomer::Moves::Tilt(C& c, float dt) {
-    c.sprite->setRotation(Turn(c.sprite->getRotation(), c.flagA ? 20.0f : -20.0f, 15.0f, dt));
+    c.sprite->setRotation(Turn(c.sprite->getRotation(),
+                               c.flagA ? kTiltDegreesPerSecond : -kTiltDegreesPerSecond, kTiltLimit, dt));
 }
 
 // ---- Type 0 --------------------------------------------------------------
 
 void CCustomer::MoveHanatare(float dt) {
     switch (moveState) {
-    case 0: Moves::BounceIn(*this, 220.0f, 300.0f); break;
-    case 3: Moves::DepartToNext(*this, 1.0f, 220.0f, 300.0f); break;
-    case 5: Moves::HopWalk(*this, dt, 280, 350); break;
-    case 6:
-        Gravity(30.0f);
+    case kArriveState: Moves::BounceIn(*this, 220.0f, 300.0f); break;
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDepartPercentPerFrame, 220.0f, 300.0f); break;
+    case kWalkState: Moves::HopWalk(*this, dt, 280, 350); break;
+    case kHopState:
+        Gravity(Moves::kHeavyGravityPerFrame);
         if (Moves::LandOnGoal(*this))
-            moveState = 3;
+            moveState = kWaitState;
         break;
     case kLeavingState:
         Moves::WobbleRotation(*this, 8.0f, 16.0f);
-        Run(1.1f, dt);
+        Run(Moves::kRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -80,13 +99,13 @@ void CCustomer::MoveHanatare(float dt) {
 
 void CCustomer::MoveTaisho(float dt) {
     switch (moveState) {
-    case 0: Moves::WalkInAndWait(*this, dt); break;
-    case 3: Moves::DepartWindUp(*this, false); break;
-    case 5: Moves::WindUp(*this, dt, 500.0f, 550.0f); break;
-    case 6: Moves::DashBrake(*this, dt); break;
+    case kArriveState: Moves::WalkInAndWait(*this, dt); break;
+    case kWaitState: Moves::DepartWindUp(*this, false); break;
+    case kWindUpState: Moves::WindUp(*this, dt, 500.0f, 550.0f); break;
+    case kDashState: Moves::DashBrake(*this, dt); break;
     case kLeavingState:
         Moves::JitterRotation(*this);
-        RecoilRun(1.3f, dt);
+        RecoilRun(Moves::kDashRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -95,23 +114,23 @@ void CCustomer::MoveTaisho(float dt) {
 // ---- Type 2: floats in, then loops from point to point -------------------
 
 void CCustomer::Moves::DebuthinEntry(C& c) {
-    c.Gravity(3.0f);
+    c.Gravity(kFloatInGravityPerFrame);
     if (c.velocity.y <= 0.0f) {
-        c.Gravity(65.0f);
-        c.velocity.x *= 0.99f;
+        c.Gravity(kSinkGravityPerFrame);
+        c.velocity.x *= kSinkDampingPerFrame;
     }
     if (LandOnGoal(c)) {
         c.speed = Real(30.0f, 50.0f);
-        c.moveState = 3;
+        c.moveState = kWaitState;
     }
 }
 
 void CCustomer::MoveDebuthin(float dt) {
     switch (moveState) {
-    case 0: Moves::DebuthinEntry(*this); break;
-    case 3: Moves::DepartSameGoal(*this, 1.0f); break;
-    case 4: Moves::DepartAfterLoop(*this); break;
-    case 5:
+    case kArriveState: Moves::DebuthinEntry(*this); break;
+    case kWaitState: Moves::DepartSameGoal(*this, Moves::kDepartPercentPerFrame); break;
+    case kLoopPauseState: Moves::DepartAfterLoop(*this); break;
+    case kWalkState:
         Moves::WobbleSkewY(*this, 4.0f, 2.0f);
         Moves::LoopWalkToPause(*this, dt, 30.0f, 50.0f);
         break;
@@ -128,14 +147,14 @@ void CCustomer::MoveDebuthin(float dt) {
 
 void CCustomer::MoveShusai(float dt) {
     switch (moveState) {
-    case 0: moveState = 5; break;
-    case 3: Moves::DepartToNext(*this, 3.0f, 50.0f, 80.0f); break;
-    case 5:
-    case 6: Moves::SwayingDance(*this, dt, Moves::kDanceFacing); break;
+    case kArriveState: moveState = kWalkState; break;
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDancerDepartPercentPerFrame, 50.0f, 80.0f); break;
+    case kWalkState:
+    case kDanceState: Moves::SwayingDance(*this, dt, Moves::kDanceFacing); break;
     case kLeavingState:
         Moves::WobbleRotation(*this, 5.0f, 30.0f);
         if (!Moves::BounceOff(*this, 220.0f, 300.0f))
-            Run(1.1f, dt);
+            Run(Moves::kRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -145,12 +164,12 @@ void CCustomer::MoveShusai(float dt) {
 // ---- Type 4: spins in, figure of eight on arrival ------------------------
 
 void CCustomer::Moves::MushiEntry(C& c, float dt) {
-    c.Gravity(5.0f);
+    c.Gravity(kSpinInGravityPerFrame);
     c.sprite->setRotation(Turn(c.sprite->getRotation(), c.flagA ? 500.0f : -500.0f, 720.0f, dt));
     if (LandOnGoal(c)) {
         c.sprite->setRotation(0.0f);
         c.speed = Real(220.0f, 300.0f);
-        c.moveState = 3;
+        c.moveState = kWaitState;
     }
 }
 
@@ -158,12 +177,12 @@ void CCustomer::Moves::MushiWalk(C& c, float dt) {
     WobbleRotation(c, 8.0f, 16.0f);
     c.LoopWalk(dt);
     c.FaceGoal();
-    if (!c.Arrive(50.0f))
+    if (!c.Arrive(kLoopRadius))
         return;
     if (Chance(30)) {
-        c.moveState = 4;
+        c.moveState = kLoopPauseState;
     } else {
-        c.moveState = 6;
+        c.moveState = kFigureState;
         c.actionRoll = static_cast<int>(Int(0, 100));
         c.animTime = 0.0f;
     }
@@ -179,7 +198,7 @@ void CCustomer::Moves::MushiFigure(C& c, float dt) {
     if (step.x != 0.0f)
         c.sprite->setFlippedX(step.x > 0.0f);
     if (t >= 3.0f) {
-        c.moveState = 1;
+        c.moveState = kFigureHopState;
         c.velocity.y = Int(350, 380);
         c.sprite->setRotation(0.0f);
         c.freeTarget.y = c.position.y;
@@ -187,16 +206,16 @@ void CCustomer::Moves::MushiFigure(C& c, float dt) {
 }
 
 void CCustomer::Moves::MushiLand(C& c) {
-    c.Gravity(30.0f);
+    c.Gravity(kHeavyGravityPerFrame);
     if (c.position.y < c.freeTarget.y) {
         c.position.y = c.freeTarget.y;
         c.velocity = eng::Vec2();
-        c.moveState = 4;
+        c.moveState = kLoopPauseState;
     }
 }
 
 void CCustomer::Moves::MushiExit(C& c, float dt) {
-    c.Gravity(20.0f);
+    c.Gravity(kTumbleGravityPerFrame);
     float r = c.sprite->getRotation();
     c.sprite->setRotation(c.velocity.x <= 0.0f ? Turn(r, -150.0f, 380.0f, dt) : Turn(r, 300.0f, 380.0f, dt));
     c.OutScreenDerete();
@@ -204,12 +223,12 @@ void CCustomer::Moves::MushiExit(C& c, float dt) {
 
 void CCustomer::MoveMushi(float dt) {
     switch (moveState) {
-    case 0: Moves::MushiEntry(*this, dt); break;
-    case 1: Moves::MushiLand(*this); break;
-    case 3: Moves::DepartSameGoal(*this, 1.0f); break;
-    case 4: Moves::DepartAfterLoop(*this); break;
-    case 5: Moves::MushiWalk(*this, dt); break;
-    case 6: Moves::MushiFigure(*this, dt); break;
+    case kArriveState: Moves::MushiEntry(*this, dt); break;
+    case kFigureHopState: Moves::MushiLand(*this); break;
+    case kWaitState: Moves::DepartSameGoal(*this, Moves::kDepartPercentPerFrame); break;
+    case kLoopPauseState: Moves::DepartAfterLoop(*this); break;
+    case kWalkState: Moves::MushiWalk(*this, dt); break;
+    case kFigureState: Moves::MushiFigure(*this, dt); break;
     case kLeavingState: Moves::MushiExit(*this, dt); break;
     default: break;
     }
@@ -227,10 +246,10 @@ void CCustomer::Moves::FlutistWalk(C& c, float dt) {
     c.sprite->setRotation(0.0f);
     // The lower street's middle points 4 to 6 are walked through without a hop.
     if (!c.isUp && c.pointIndex >= 4 && c.pointIndex <= 6) {
-        c.moveState = 3;
+        c.moveState = kWaitState;
         return;
     }
-    c.moveState = 6;
+    c.moveState = kHopState;
     float side = c.goalPosition.x - c.position.x >= 0.0f ? 40.0f : -40.0f;
     c.velocity = eng::Vec2(side, Int(280, 350));
     c.jumpVelocity = c.velocity;
@@ -241,9 +260,9 @@ void CCustomer::Moves::FlutistHop(C& c, bool secondBounce) {
     if (IsBelowGoal(c) && c.jumpVelocity.y != 0.0f) {
         c.position.y = c.goalPosition.y;
         if (secondBounce) {
-            c.jumpVelocity.y *= 0.8f;
+            c.jumpVelocity.y *= kBounceRiseKept;
             c.velocity = c.jumpVelocity;
-            if (c.jumpVelocity.y < kSlideStop) {
+            if (c.jumpVelocity.y < kSlideStopPerSecond) {
                 c.velocity.y = 0.0f;
                 c.jumpVelocity = eng::Vec2();
             }
@@ -252,20 +271,20 @@ void CCustomer::Moves::FlutistHop(C& c, bool secondBounce) {
             c.velocity.y = 0.0f;
         }
     }
-    if (!(c.jumpVelocity.y < kSlideStop))
+    if (!(c.jumpVelocity.y < kSlideStopPerSecond))
         return;
-    c.velocity.x *= 0.94f;
+    c.velocity.x *= kSlideDampingPerFrame;
     c.velocity.y = 0.0f;
-    if (std::fabs(c.velocity.x) < 1.0f) {
+    if (std::fabs(c.velocity.x) < kSlideRestPerSecond) {
         c.velocity.x = 0.0f;
-        c.moveState = 3;
+        c.moveState = kWaitState;
     }
 }
 
 void CCustomer::Moves::FlutistExit(C& c, float dt, bool secondBounce) {
     if (!(c.jumpVelocity.y > 0.0f)) {
         WobbleRotation(c, 5.0f, 30.0f);
-        c.Run(1.01f, dt);
+        c.Run(kSlowRunGrowthPerFrame, dt);
         return;
     }
     if (c.flagC) {
@@ -275,8 +294,8 @@ void CCustomer::Moves::FlutistExit(C& c, float dt, bool secondBounce) {
         c.flagC = std::fabs(skew) > 360.0f;  // one turn per exit
         c.sprite->setSkewY(c.flagC ? 0.0f : skew);
     }
-    c.Gravity(15.0f);
-    bool ended = secondBounce ? c.Bounce(kBounceOffStop) : LandOnGoal(c);
+    c.Gravity(kGravityPerFrame);
+    bool ended = secondBounce ? c.Bounce(kBounceOffStopPerSecond) : LandOnGoal(c);
     if (ended) {
         c.velocity = eng::Vec2();
         c.jumpVelocity = eng::Vec2();
@@ -287,15 +306,15 @@ void CCustomer::Moves::FlutistExit(C& c, float dt, bool secondBounce) {
 
 void CCustomer::Moves::FlutistPattern(C& c, float dt, bool secondBounce) {
     switch (c.moveState) {
-    case 0:
+    case kArriveState:
         Tilt(c, dt);
         BounceIn(c, 50.0f, 80.0f);
         break;
-    case 3: DepartToNext(c, 1.0f, 50.0f, 80.0f); break;
-    case 5: FlutistWalk(c, dt); break;
-    case 6:
+    case kWaitState: DepartToNext(c, kDepartPercentPerFrame, 50.0f, 80.0f); break;
+    case kWalkState: FlutistWalk(c, dt); break;
+    case kHopState:
         WobbleRotation(c, 8.0f, 5.0f);
-        c.Gravity(10.0f);
+        c.Gravity(kLightGravityPerFrame);
         FlutistHop(c, secondBounce);
         break;
     case kLeavingState: FlutistExit(c, dt, secondBounce); break;
@@ -323,21 +342,21 @@ void CCustomer::Moves::DekoExit(C& c, float dt) {
         return;
     }
     WobbleRotation(c, 2.0f, 16.0f);
-    c.Run(1.1f, dt);
+    c.Run(kRunGrowthPerFrame, dt);
 }
 
 void CCustomer::MoveDeko(float dt) {
     switch (moveState) {
-    case 0:
-        Gravity(10.0f);
+    case kArriveState:
+        Gravity(Moves::kLightGravityPerFrame);
         if (Moves::LandOnGoal(*this)) {
             speed = Moves::Real(50.0f, 80.0f);
-            moveState = 5;
+            moveState = kWalkState;
         }
         break;
-    case 3: Moves::DepartSameGoal(*this, 1.0f); break;
-    case 4: Moves::DepartAfterLoop(*this); break;
-    case 5:
+    case kWaitState: Moves::DepartSameGoal(*this, Moves::kDepartPercentPerFrame); break;
+    case kLoopPauseState: Moves::DepartAfterLoop(*this); break;
+    case kWalkState:
         Moves::WobbleRotation(*this, 2.0f, 13.0f);
         Moves::LoopWalkToPause(*this, dt, 30.0f, 50.0f);
         break;
@@ -351,16 +370,16 @@ void CCustomer::MoveDeko(float dt) {
 
 void CCustomer::MoveOkame(float dt) {
     switch (moveState) {
-    case 0:
-        Gravity(10.0f);
+    case kArriveState:
+        Gravity(Moves::kLightGravityPerFrame);
         if (Moves::LandOnGoal(*this)) {
             speed = Moves::Real(50.0f, 80.0f);
-            moveState = 5;
+            moveState = kWalkState;
         }
         break;
-    case 3: Moves::DepartToNext(*this, 3.0f, 50.0f, 80.0f); break;
-    case 5:
-    case 6: Moves::SwayingDance(*this, dt, Moves::kDanceStill); break;
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDancerDepartPercentPerFrame, 50.0f, 80.0f); break;
+    case kWalkState:
+    case kDanceState: Moves::SwayingDance(*this, dt, Moves::kDanceStill); break;
     case kLeavingState:
         if (Moves::HopThenRun(*this, dt))
             Moves::WobbleRotation(*this, 8.0f, 16.0f);

@@ -8,8 +8,27 @@
 
 namespace {
 
-const float kArriveNear = 10.0f;
-const float kArriveLoop = 50.0f;
+const float kSmallHopGravityPerFrame = 8.0f;  // types 8 and 12
+
+// Type 8 hovers in and dashes off downwards, braking to a run.
+const float kHoverGravityPerFrame = 20.0f;
+const float kHoverDampingPerFrame = 0.995f;
+const float kExitBrakePerFrame = 0.975f;
+
+// Type 10 hops along after its entry, and stops now and then on the way.
+const int kEntryHopsState = 1;
+const int kStopState = 4;
+const float kStopPercentPerFrame = 1.0f;
+const int kStopEndPercentPerFrame = 10;
+
+// Type 12 turns half round on arrival, back again, then settles.
+const int kHalfTurnState = 1;
+const int kTurnBackState = 2;
+const int kSettleState = 6;
+
+// Type 13 rolls to a stop, its spin slowing.
+const float kRollDampingPerFrame = 0.98f;
+const float kRollSpinDampingPerFrame = 0.9975f;
 
 }  // namespace
 
@@ -25,13 +44,13 @@ void CCustomer::Moves::RemanEntry(C& c) {
         c.sprite->setRotation(tilt);
         c.velocity.y = Real(10.0f, 100.0f);
     }
-    c.velocity.x *= 0.995f;
-    c.Gravity(20.0f);
+    c.velocity.x *= kHoverDampingPerFrame;
+    c.Gravity(kHoverGravityPerFrame);
     // Type 8 rests at the height it entered at, kept in freeTarget.y.
     if (c.position.y < c.freeTarget.y) {
         c.velocity = eng::Vec2();
         c.speed = Real(30.0f, 50.0f);
-        c.moveState = 3;
+        c.moveState = kWaitState;
     }
 }
 
@@ -39,9 +58,9 @@ void CCustomer::Moves::RemanWalk(C& c, float dt) {
     WobbleRotation(c, 9.0f, 3.0f);
     c.LoopWalk(dt);
     c.FaceGoal();
-    if (!c.Arrive(kArriveLoop))
+    if (!c.Arrive(kLoopRadius))
         return;
-    c.moveState = 6;
+    c.moveState = kHopState;
     c.speed = Real(30.0f, 50.0f);
     c.velocity.y = 80.0f;
     c.jumpVelocity.y = 80.0f;
@@ -49,7 +68,7 @@ void CCustomer::Moves::RemanWalk(C& c, float dt) {
 
 void CCustomer::Moves::RemanHop(C& c) {
     WobbleRotation(c, 9.0f, 3.0f);
-    c.Gravity(8.0f);
+    c.Gravity(kSmallHopGravityPerFrame);
     if (!IsBelowGoal(c))
         return;
     if (c.jumpVelocity.y > 0.0f) {
@@ -57,7 +76,7 @@ void CCustomer::Moves::RemanHop(C& c) {
         c.velocity.y = 80.0f;
         c.jumpVelocity.y = -1.0f;  // the second, last hop
     } else {
-        c.moveState = 4;
+        c.moveState = kLoopPauseState;
         c.velocity.y = 0.0f;
     }
 }
@@ -67,7 +86,7 @@ void CCustomer::Moves::RemanExit(C& c, float dt) {
     c.position += c.leaveVector * (c.speed * dt);
     c.velocity = eng::Vec2();
     if (c.speed > 300.0f)
-        c.speed *= 0.975f;
+        c.speed *= kExitBrakePerFrame;
     if (c.speed < 400.0f)
         WobbleRotation(c, 5.0f, 40.0f);
     c.FaceRun();
@@ -76,14 +95,14 @@ void CCustomer::Moves::RemanExit(C& c, float dt) {
 
 void CCustomer::MoveReman(float dt) {
     switch (moveState) {
-    case 0: Moves::RemanEntry(*this); break;
-    case 3: moveState = 5; break;
-    case 4:
+    case kArriveState: Moves::RemanEntry(*this); break;
+    case kWaitState: moveState = kWalkState; break;
+    case kLoopPauseState:
         Moves::WobbleRotation(*this, 9.0f, 3.0f);
         Moves::DepartAfterLoop(*this);
         break;
-    case 5: Moves::RemanWalk(*this, dt); break;
-    case 6: Moves::RemanHop(*this); break;
+    case kWalkState: Moves::RemanWalk(*this, dt); break;
+    case kHopState: Moves::RemanHop(*this); break;
     case kLeavingState: Moves::RemanExit(*this, dt); break;
     default: break;
     }
@@ -103,20 +122,20 @@ void CCustomer::Moves::KumityoExit(C& c, float dt, bool withBob) {
     if (withBob)
         AnchorBob(c, 0.05f, 15.0f);
     WobbleSkewY(c, 3.0f, 10.0f);
-    c.Run(1.01f, dt);
+    c.Run(kSlowRunGrowthPerFrame, dt);
 }
 
 void CCustomer::Moves::KumityoPattern(C& c, float dt, bool withBob) {
     switch (c.moveState) {
-    case 0: c.moveState = 5; break;
-    case 3: DepartToNext(c, 3.0f, 50.0f, 80.0f); break;
-    case 5:
+    case kArriveState: c.moveState = kWalkState; break;
+    case kWaitState: DepartToNext(c, kDancerDepartPercentPerFrame, 50.0f, 80.0f); break;
+    case kWalkState:
         if (withBob)
             AnchorBob(c, 0.02f, 10.0f);
         WobbleSkewY(c, 2.0f, 16.0f);
         WalkToDance(c, dt);
         break;
-    case 6:
+    case kDanceState:
         WobbleSkewY(c, 2.0f, 16.0f);
         c.Dance(dt, kDanceFacing);
         break;
@@ -137,7 +156,7 @@ void CCustomer::MoveSakaya(float dt) {
 // ---- Type 10: a hop and a card spin in, stops now and then ---------------
 
 void CCustomer::Moves::ShatyoEntry(C& c, float dt) {
-    c.Gravity(15.0f);
+    c.Gravity(kGravityPerFrame);
     if (c.jumpVelocity.y >= 0.0f) {  // first fall
         if (IsBelowGoal(c)) {
             c.velocity.x = 0.0f;
@@ -155,7 +174,7 @@ void CCustomer::Moves::ShatyoEntry(C& c, float dt) {
     }
     if (IsBelowGoal(c)) {
         c.speed = Real(50.0f, 80.0f);
-        c.moveState = 1;
+        c.moveState = kEntryHopsState;
         c.sprite->setRotation(0.0f);
         c.sprite->setSkewY(0.0f);
         c.velocity.y = Int(80, 100);
@@ -163,11 +182,11 @@ void CCustomer::Moves::ShatyoEntry(C& c, float dt) {
 }
 
 void CCustomer::Moves::ShatyoHops(C& c) {
-    c.Gravity(15.0f);
+    c.Gravity(kGravityPerFrame);
     if (!IsBelowGoal(c))
         return;
     if (Chance(30)) {
-        c.moveState = 5;
+        c.moveState = kWalkState;
         c.velocity = eng::Vec2();
     } else {
         c.velocity.y = Int(200, 230);
@@ -179,9 +198,9 @@ void CCustomer::Moves::ShatyoWalk(C& c, float dt) {
     c.Walk(dt);
     c.FaceGoal();
     if (c.Arrive(kArriveNear))
-        c.moveState = 3;
-    else if (c.Depart(1.0f))
-        c.moveState = 4;  // a stop on the way
+        c.moveState = kWaitState;
+    else if (c.Depart(kStopPercentPerFrame))
+        c.moveState = kStopState;
     else
         return;
     c.sprite->setRotation(0.0f);
@@ -191,11 +210,11 @@ void CCustomer::Moves::ShatyoWalk(C& c, float dt) {
 void CCustomer::Moves::ShatyoExit(C& c, float dt) {
     if (!(c.jumpVelocity.y > 0.0f)) {
         WobbleSkewY(c, 8.0f, 16.0f);
-        c.Run(1.1f, dt);
+        c.Run(kRunGrowthPerFrame, dt);
         return;
     }
     c.sprite->setSkewY(Turn(c.sprite->getSkewY(), c.flagA ? 400.0f : -400.0f, 360.0f, dt));
-    c.Gravity(15.0f);
+    c.Gravity(kGravityPerFrame);
     if (IsBelowGoal(c)) {
         c.jumpVelocity.y = -c.jumpVelocity.y;
         c.jumpVelocity.x = -1.0f;
@@ -206,16 +225,16 @@ void CCustomer::Moves::ShatyoExit(C& c, float dt) {
 
 void CCustomer::MoveShatyo(float dt) {
     switch (moveState) {
-    case 0: Moves::ShatyoEntry(*this, dt); break;
-    case 1: Moves::ShatyoHops(*this); break;
-    case 3: Moves::DepartToNext(*this, 1.0f, 50.0f, 80.0f); break;
-    case 4:
-        if (Moves::Chance(10)) {
-            moveState = 5;
+    case kArriveState: Moves::ShatyoEntry(*this, dt); break;
+    case kEntryHopsState: Moves::ShatyoHops(*this); break;
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDepartPercentPerFrame, 50.0f, 80.0f); break;
+    case kStopState:
+        if (Moves::Chance(kStopEndPercentPerFrame)) {
+            moveState = kWalkState;
             speed = Moves::Real(220.0f, 300.0f);
         }
         break;
-    case 5: Moves::ShatyoWalk(*this, dt); break;
+    case kWalkState: Moves::ShatyoWalk(*this, dt); break;
     case kLeavingState: Moves::ShatyoExit(*this, dt); break;
     default: break;
     }
@@ -234,33 +253,33 @@ void CCustomer::Moves::BonOdoriWalk(C& c, float dt, bool walkIn) {
     if (!c.Arrive(kArriveNear))
         return;
     if (walkIn) {
-        c.moveState = 1;
+        c.moveState = kHalfTurnState;
         c.sprite->setSkewX(0.0f);
         c.velocity.y = 150.0f;
     } else {
-        c.moveState = 6;
+        c.moveState = kSettleState;
         c.animTime = 0.0f;
     }
     c.speed = Int(15, 30);
 }
 
 // The hop sinks to 10 below the goal and stays there while the picture
-// turns half round (state 1) and back (state 2).
+// turns half round and back.
 void CCustomer::Moves::BonOdoriTurn(C& c, float dt, bool back) {
     if (c.position.y >= c.goalPosition.y - 10.0f)
-        c.Gravity(8.0f);
+        c.Gravity(kSmallHopGravityPerFrame);
     else
         c.velocity.y = 0.0f;
     float skew = c.sprite->getSkewY();
     if (!back) {
         skew = Turn(skew, c.flagA ? 350.0f : -350.0f, 180.0f, dt);
         if (std::fabs(skew) >= 180.0f)
-            c.moveState = 2;
+            c.moveState = kTurnBackState;
     } else {
         float turned = skew - std::copysign(350.0f * dt, skew);
         skew = turned * skew > 0.0f ? turned : 0.0f;
         if (skew == 0.0f) {
-            c.moveState = 6;
+            c.moveState = kSettleState;
             c.velocity.y = 0.0f;
         }
     }
@@ -279,27 +298,27 @@ void CCustomer::Moves::BonOdoriSettle(C& c, float dt) {
         return;
     c.SetNextGoalPoint();
     if (Chance(50)) {
-        c.moveState = 5;
+        c.moveState = kWalkState;
         c.speed = Int(15, 30);
     } else {
-        c.moveState = 3;
+        c.moveState = kWaitState;
     }
 }
 
 void CCustomer::MoveBonOdori(float dt) {
     switch (moveState) {
-    case 0: Moves::BonOdoriWalk(*this, dt, true); break;
-    case 1: Moves::BonOdoriTurn(*this, dt, false); break;
-    case 2: Moves::BonOdoriTurn(*this, dt, true); break;
-    case 3:
+    case kArriveState: Moves::BonOdoriWalk(*this, dt, true); break;
+    case kHalfTurnState: Moves::BonOdoriTurn(*this, dt, false); break;
+    case kTurnBackState: Moves::BonOdoriTurn(*this, dt, true); break;
+    case kWaitState:
         Moves::WobbleSkewX(*this, 2.0f, 4.0f);
-        Moves::DepartSameGoal(*this, 1.0f);
+        Moves::DepartSameGoal(*this, Moves::kDepartPercentPerFrame);
         break;
-    case 5: Moves::BonOdoriWalk(*this, dt, false); break;
-    case 6: Moves::BonOdoriSettle(*this, dt); break;
+    case kWalkState: Moves::BonOdoriWalk(*this, dt, false); break;
+    case kSettleState: Moves::BonOdoriSettle(*this, dt); break;
     case kLeavingState:
         Moves::WobbleSkewX(*this, 8.0f, 16.0f);
-        Run(1.1f, dt);
+        Run(Moves::kRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -309,27 +328,27 @@ void CCustomer::MoveBonOdori(float dt) {
 // ---- Type 13: hops and rolls in, falls off the street when touched --------
 
 void CCustomer::Moves::KouenEntry(C& c) {
-    c.Gravity(10.0f);
+    c.Gravity(kLightGravityPerFrame);
     // Type 13 rolls on at the height it entered at, kept in freeTarget.y.
     if (c.position.y < c.freeTarget.y) {
         c.velocity.y = 0.0f;
-        c.velocity.x *= 0.98f;
+        c.velocity.x *= kRollDampingPerFrame;
         if (std::fabs(c.velocity.x) < 5.0f) {
             c.velocity = eng::Vec2();
             c.speed = Real(20.0f, 50.0f);
-            c.moveState = 3;
+            c.moveState = kWaitState;
         }
     }
     if (std::fabs(c.velocity.x) > 5.0f) {
         c.sprite->setSkewY(c.animTime * c.jumpVelocity.y);
-        c.jumpVelocity.y *= 0.9975f;  // the roll slows
+        c.jumpVelocity.y *= kRollSpinDampingPerFrame;
     } else {
         c.sprite->setSkewY(0.0f);
     }
 }
 
 void CCustomer::Moves::KouenExit(C& c) {
-    c.Gravity(15.0f);
+    c.Gravity(kGravityPerFrame);
     if (c.jumpVelocity.y > 0.0f) {
         if (IsBelowGoal(c)) {
             c.speed = Real(220.0f, 300.0f);
@@ -344,16 +363,16 @@ void CCustomer::Moves::KouenExit(C& c) {
 
 void CCustomer::MoveKouen(float dt) {
     switch (moveState) {
-    case 0: Moves::KouenEntry(*this); break;
-    case 3:
+    case kArriveState: Moves::KouenEntry(*this); break;
+    case kWaitState:
         Moves::WobbleRotation(*this, 10.0f, 2.0f);
-        Moves::DepartSameGoal(*this, 1.0f);
+        Moves::DepartSameGoal(*this, Moves::kDepartPercentPerFrame);
         break;
-    case 4:
+    case kLoopPauseState:
         Moves::WobbleRotation(*this, 10.0f, 2.0f);
         Moves::DepartAfterLoop(*this);
         break;
-    case 5:
+    case kWalkState:
         Moves::WobbleRotation(*this, 10.0f, 2.0f);
         Moves::LoopWalkToPause(*this, dt, 20.0f, 50.0f);
         break;
@@ -367,16 +386,17 @@ void CCustomer::MoveKouen(float dt) {
 
 void CCustomer::MoveTantei(float dt) {
     switch (moveState) {
-    case 0: moveState = 5; break;
-    case 3: Moves::DepartToNext(*this, 3.0f, 50.0f, 300.0f); break;
-    case 5:
-    case 6: Moves::SwayingDance(*this, dt, Moves::kDanceFacing); break;
+    case kArriveState: moveState = kWalkState; break;
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDancerDepartPercentPerFrame, 50.0f, 300.0f); break;
+    case kWalkState:
+    case kDanceState: Moves::SwayingDance(*this, dt, Moves::kDanceFacing); break;
     case kLeavingState: {
-        bool recoiling = animTime < 0.2f;
+        bool recoiling = animTime < Moves::kRecoilSeconds;
         Moves::WobbleRotation(*this, 5.0f, 30.0f);
-        RecoilRun(1.1f, dt);
+        RecoilRun(Moves::kRunGrowthPerFrame, dt);
         if (recoiling)
-            speed *= 1.1f;  // unlike the other recoils, it gathers speed while stepping back
+            speed *=
+                Moves::kRunGrowthPerFrame;  // unlike the other recoils, it gathers speed while stepping back
         break;
     }
     default: break;

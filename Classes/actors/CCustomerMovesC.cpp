@@ -9,7 +9,11 @@
 
 namespace {
 
-const float kArriveNear = 10.0f;
+const float kShrineRunGrowthPerFrame = 1.001f;  // types 15, 19, 23 barely speed up
+const float kSlowHopGravityPerFrame = 2.0f;     // type 23's pirouette
+const int kPirouetteEndPercentPerFrame = 1;     // once it has landed
+const float kHighJumpGravityPerFrame = 25.0f;   // type 16
+const float kDoubleHopGravityPerFrame = 80.0f;  // type 27
 
 }  // namespace
 
@@ -23,8 +27,8 @@ void CCustomer::Moves::ShrineWalk(C& c, float dt, bool bob, bool hop) {
     c.FaceGoal();
     if (!c.Arrive(kArriveNear))
         return;
-    if (!Chance(80)) {
-        c.moveState = 3;
+    if (!Chance(kDancePercent)) {
+        c.moveState = kWaitState;
         return;
     }
     StartDance(c);
@@ -46,11 +50,11 @@ void CCustomer::Moves::ShrineDance(C& c, float dt, bool bob) {
 
 // A slow hop with one turn on the way down; the hop moves itself.
 void CCustomer::Moves::MaikoHop(C& c, float dt) {
-    c.Gravity(2.0f);
+    c.Gravity(kSlowHopGravityPerFrame);
     if (IsBelowGoal(c)) {
         c.velocity.y = 0.0f;
-        if (Chance(1))
-            c.moveState = 3;
+        if (Chance(kPirouetteEndPercentPerFrame))
+            c.moveState = kWaitState;
     }
     if (!c.flagC && c.velocity.y < 100.0f) {
         float skew = c.sprite->getSkewY() + (c.flagA ? 600.0f : -600.0f) * dt;
@@ -62,15 +66,15 @@ void CCustomer::Moves::MaikoHop(C& c, float dt) {
 
 void CCustomer::Moves::ShrinePattern(C& c, float dt, bool bob, bool hop) {
     switch (c.moveState) {
-    case 0:
+    case kArriveState:
         if (bob)
             AnchorBob(c, 0.01f, 5.0f);
         WobbleRotation(c, 2.0f, 3.0f);
         WalkInAndWait(c, dt);
         break;
-    case 3: DepartToNext(c, 3.0f, 10.0f, 30.0f); break;
-    case 5: ShrineWalk(c, dt, bob, hop); break;
-    case 6:
+    case kWaitState: DepartToNext(c, kDancerDepartPercentPerFrame, 10.0f, 30.0f); break;
+    case kWalkState: ShrineWalk(c, dt, bob, hop); break;
+    case kDanceState:
         if (hop)
             MaikoHop(c, dt);
         else
@@ -80,7 +84,7 @@ void CCustomer::Moves::ShrinePattern(C& c, float dt, bool bob, bool hop) {
         if (bob)
             AnchorBob(c, 0.01f, 5.0f);
         WobbleRotation(c, 3.0f, 3.0f);
-        c.RecoilRun(1.001f, dt);
+        c.RecoilRun(kShrineRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -102,28 +106,28 @@ void CCustomer::MoveMaiko(float dt) {
 
 void CCustomer::MoveKannushi(float dt) {
     switch (moveState) {
-    case 0:
+    case kArriveState:
         Moves::WobbleSkewY(*this, 10.0f, 25.0f);
-        Gravity(15.0f);
+        Gravity(Moves::kGravityPerFrame);
         if (Moves::LandOnGoal(*this)) {
             speed = Moves::Real(220.0f, 300.0f);
-            moveState = 5;
+            moveState = kWalkState;
             sprite->setSkewY(0.0f);
         }
         break;
-    case 3: Moves::DepartToNext(*this, 1.0f, 220.0f, 300.0f); break;
-    case 5: Moves::HopWalk(*this, dt, 500, 550); break;
-    case 6:
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDepartPercentPerFrame, 220.0f, 300.0f); break;
+    case kWalkState: Moves::HopWalk(*this, dt, 500, 550); break;
+    case kHopState:
         Moves::WobbleSkewY(*this, 25.0f, 25.0f);
-        Gravity(25.0f);
+        Gravity(kHighJumpGravityPerFrame);
         if (Moves::LandOnGoal(*this)) {
-            moveState = 3;
+            moveState = kWaitState;
             sprite->setSkewY(0.0f);
         }
         break;
     case kLeavingState:
         Moves::WobbleSkewY(*this, 10.0f, 25.0f);
-        Run(1.1f, dt);
+        Run(Moves::kRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -134,14 +138,14 @@ void CCustomer::MoveKannushi(float dt) {
 
 void CCustomer::Moves::KatyanPattern(C& c, float dt, bool faceAway) {
     switch (c.moveState) {
-    case 0: WalkInAndWait(c, dt); break;
-    case 3: DepartWindUp(c, true); break;
-    case 5: WindUp(c, dt, 600.0f, 650.0f); break;
-    case 6: DashBrake(c, dt); break;
-    case 7: WalkAround(c, dt, faceAway); break;
+    case kArriveState: WalkInAndWait(c, dt); break;
+    case kWaitState: DepartWindUp(c, true); break;
+    case kWindUpState: WindUp(c, dt, 600.0f, 650.0f); break;
+    case kDashState: DashBrake(c, dt); break;
+    case kStrollState: WalkAround(c, dt, faceAway); break;
     case kLeavingState:
         JitterRotation(c);
-        c.RecoilRun(1.3f, dt);
+        c.RecoilRun(kDashRunGrowthPerFrame, dt);
         break;
     default: break;
     }
@@ -161,7 +165,7 @@ void CCustomer::Moves::MamaLoop(C& c, float dt) {
     WobbleSkewY(c, 2.0f, 10.0f);
     float t = c.animTime;
     if (t >= 1.3f) {
-        c.moveState = 3;
+        c.moveState = kWaitState;
         c.sprite->setRotation(0.0f);
         return;
     }
@@ -184,19 +188,19 @@ void CCustomer::Moves::MamaExit(C& c, float dt) {
 
 void CCustomer::MoveMama(float dt) {
     switch (moveState) {
-    case 0:
-        Gravity(10.0f);
+    case kArriveState:
+        Gravity(Moves::kLightGravityPerFrame);
         if (Moves::LandOnGoal(*this)) {
             speed = Moves::Real(20.0f, 40.0f);
-            moveState = 5;
+            moveState = kWalkState;
         }
         break;
-    case 3: Moves::DepartToNext(*this, 3.0f, 20.0f, 40.0f); break;
-    case 5:
+    case kWaitState: Moves::DepartToNext(*this, Moves::kDancerDepartPercentPerFrame, 20.0f, 40.0f); break;
+    case kWalkState:
         Moves::WobbleSkewY(*this, 2.0f, 10.0f);
         Moves::WalkToDance(*this, dt);
         break;
-    case 6: Moves::MamaLoop(*this, dt); break;
+    case kDanceState: Moves::MamaLoop(*this, dt); break;
     case kLeavingState: Moves::MamaExit(*this, dt); break;
     default: break;
     }
@@ -207,10 +211,10 @@ void CCustomer::MoveMama(float dt) {
 
 void CCustomer::MoveBatyan(float dt) {
     switch (moveState) {
-    case 0: moveState = 5; break;
-    case 3: Moves::DepartSameGoal(*this, 1.0f); break;
-    case 4: Moves::DepartAfterLoop(*this); break;
-    case 5:
+    case kArriveState: moveState = kWalkState; break;
+    case kWaitState: Moves::DepartSameGoal(*this, Moves::kDepartPercentPerFrame); break;
+    case kLoopPauseState: Moves::DepartAfterLoop(*this); break;
+    case kWalkState:
         Moves::WobbleRotation(*this, 4.0f, 3.0f);
         Moves::LoopWalkToPause(*this, dt, 10.0f, 30.0f);
         break;
@@ -228,7 +232,7 @@ void CCustomer::MoveBatyan(float dt) {
 // Waiting moves itself: a hop set up on arrival lands, hops once more and
 // only then may the customer leave.
 void CCustomer::Moves::ZyunsaWait(C& c, float dt) {
-    c.Gravity(80.0f);
+    c.Gravity(kDoubleHopGravityPerFrame);
     if (IsBelowGoal(c)) {
         if (c.jumpVelocity.y > 0.0f) {
             c.velocity.y = c.jumpVelocity.y;
@@ -243,14 +247,14 @@ void CCustomer::Moves::ZyunsaWait(C& c, float dt) {
 
 void CCustomer::MoveZyunsa(float dt) {
     switch (moveState) {
-    case 0:
+    case kArriveState:
         Moves::WalkInAndWait(*this, dt);
-        if (moveState == 3)
+        if (moveState == kWaitState)
             goalPosition.y = position.y;
         break;
-    case 3: Moves::ZyunsaWait(*this, dt); break;
-    case 5: Moves::WindUp(*this, dt, 600.0f, 650.0f); break;
-    case 6:
+    case kWaitState: Moves::ZyunsaWait(*this, dt); break;
+    case kWindUpState: Moves::WindUp(*this, dt, 600.0f, 650.0f); break;
+    case kDashState:
         if (Moves::DashBrake(*this, dt)) {
             velocity.y = Moves::Int(600, 650);
             jumpVelocity.y = velocity.y;
@@ -258,14 +262,14 @@ void CCustomer::MoveZyunsa(float dt) {
             flagC = false;
         }
         break;
-    case 7:
+    case kStrollState:
         Moves::WalkAround(*this, dt, false);
-        if (moveState == 3)
+        if (moveState == kWaitState)
             goalPosition.y = position.y;
         break;
     case kLeavingState:
         Moves::JitterRotation(*this);
-        RecoilRun(1.3f, dt);
+        RecoilRun(Moves::kDashRunGrowthPerFrame, dt);
         break;
     default: break;
     }

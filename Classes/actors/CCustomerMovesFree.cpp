@@ -9,9 +9,27 @@
 
 namespace {
 
+// Types 11 and 28 rest, drifting to a halt and bobbing on the spot.
+const float kRestDampingPerFrame = 0.985f;
+const float kRestBobPerFrame = 0.4f;
+const float kRestEndPercentPerFrame = 0.3f;
+
+const float kWarashiDriftPerFrame = 0.1f;  // type 11's course bends up or down
+const float kWarashiLiftPerFrame = 20.0f;  // and floats up as it fades
+
+const int kNamahageWanderState = 5;  // type 20 wanders here, not in its arrival state
+const float kNamahageDriftPerFrame = 0.2f;
+const float kNamahageLiftPerFrame = 30.0f;
 const float kRampageSeconds = 3.0f;
 const float kRampageLeft = 150.0f;  // no rampage this close to the sides
 const float kRampageRight = 490.0f;
+
+const float kSukejiiPausePercent = 21.0f;  // of its course changes
+const float kSukejiiExitGrowthPerFrame = 1.05f;
+
+const int kFirstHopState = 5;  // type 28 hops in pairs
+const int kSecondHopState = 6;
+const float kExitGrowthPerLanding = 1.01f;  // type 28 hops off ever faster
 const float kStreetMiddle = 320.0f;
 
 }  // namespace
@@ -24,19 +42,19 @@ void CCustomer::Moves::WarashiWander(C& c, float dt) {
     c.position.y += 25.0f * (c.flagA ? std::sin(2.0f * T) : std::cos(2.0f * T)) * dt;
     c.velocity.x = c.flagC ? c.speed : -c.speed;
     c.sprite->setFlippedX(c.flagC);
-    c.velocity.y += c.flagD ? -0.1f : 0.1f;
-    c.sprite->setRotation(0.5f - 2.0f * std::sin(4.0f * T));
+    c.velocity.y += c.flagD ? -kWarashiDriftPerFrame : kWarashiDriftPerFrame;
+    c.sprite->setRotation(kWobbleCentre - 2.0f * std::sin(4.0f * T));
     c.FreeCourseChange(ranges);
     c.FreeEdgeHandling(ranges);
 }
 
 void CCustomer::Moves::WarashiDrift(C& c) {
     c.velocity.y = 0.0f;
-    c.velocity.x *= 0.985f;
-    c.position.y += 0.4f * std::sin(c.animTime);  // per frame
-    c.sprite->setRotation(0.5f - 4.0f * std::sin(0.75f * c.lifeTime));
-    if (c.Depart(0.3f))
-        c.moveState = 0;
+    c.velocity.x *= kRestDampingPerFrame;
+    c.position.y += kRestBobPerFrame * std::sin(c.animTime);
+    c.sprite->setRotation(kWobbleCentre - 4.0f * std::sin(0.75f * c.lifeTime));
+    if (c.Depart(kRestEndPercentPerFrame))
+        c.moveState = kFreeWanderState;
     if (c.position.x < freeMoveMin.x || c.position.x > freeMoveMax.x) {
         // The lower street only turns the course round; the upper one points it inwards.
         c.flagC = c.isUp ? c.position.x < freeMoveMin.x : !c.flagC;
@@ -53,15 +71,15 @@ void CCustomer::Moves::WarashiDrift(C& c) {
 void CCustomer::Moves::WarashiExit(C& c, float dt) {
     float r = c.sprite->getRotation();
     c.sprite->setRotation(Turn(r, c.flagC ? 350.0f : -350.0f, 360.0f, dt));
-    c.velocity.y += 20.0f;
+    c.velocity.y += kWarashiLiftPerFrame;
     c.VelocityStep(dt);
-    c.subState = 4;
+    c.subState = kFadeOutSub;
 }
 
 void CCustomer::MoveWarashi(float dt) {
     UpdateFadeOpacity(dt);
     switch (moveState) {
-    case 3: Moves::WarashiDrift(*this); break;
+    case kFreeBreakState: Moves::WarashiDrift(*this); break;
     case kLeavingState: Moves::WarashiExit(*this, dt); break;
     default: Moves::WarashiWander(*this, dt); break;
     }
@@ -77,10 +95,10 @@ void CCustomer::Moves::NamahageWander(C& c, float dt) {
     c.position.y += 50.0f * (c.flagA ? std::sin(4.0f * T) : std::cos(4.0f * T)) * dt;
     c.velocity.x = c.flagC ? c.speed : -c.speed;
     c.sprite->setFlippedX(c.flagC);
-    c.velocity.y += c.flagD ? -0.2f : 0.2f;
-    c.sprite->setRotation(0.5f - 2.0f * std::sin(4.0f * T));
+    c.velocity.y += c.flagD ? -kNamahageDriftPerFrame : kNamahageDriftPerFrame;
+    c.sprite->setRotation(kWobbleCentre - 2.0f * std::sin(4.0f * T));
     c.FreeCourseChange(ranges);
-    if (c.moveState == 3)
+    if (c.moveState == kFreeBreakState)
         c.lifeTime = 0.0f;  // the rampage is timed from here
     c.FreeEdgeHandling(ranges);
 }
@@ -89,22 +107,22 @@ void CCustomer::Moves::NamahageWander(C& c, float dt) {
 // area, so there it is skipped.
 void CCustomer::Moves::NamahageRampage(C& c) {
     if (c.position.x <= kRampageLeft || c.position.x >= kRampageRight) {
-        c.moveState = 5;
+        c.moveState = kNamahageWanderState;
         return;
     }
     float T = c.lifeTime;
     if (!(T < kRampageSeconds)) {
-        c.moveState = 5;
+        c.moveState = kNamahageWanderState;
         c.sprite->setRotation(0.0f);
         return;
     }
     float a = std::cos(7.0f * T) * 250.0f;
     float b = std::sin(7.0f * T) * 250.0f;
     if (!c.flagD) {
-        c.sprite->setRotation(0.5f - 25.0f * std::cos(20.0f * T));
+        c.sprite->setRotation(kWobbleCentre - 25.0f * std::cos(20.0f * T));
         c.velocity = eng::Vec2(a, b);
     } else {
-        c.sprite->setRotation(0.5f - 25.0f * std::sin(20.0f * T));
+        c.sprite->setRotation(kWobbleCentre - 25.0f * std::sin(20.0f * T));
         c.velocity = eng::Vec2(b, a);
     }
 }
@@ -113,17 +131,17 @@ void CCustomer::Moves::NamahageRampage(C& c) {
 void CCustomer::Moves::NamahageExit(C& c, float dt) {
     if (c.jumpVelocity.y > 0.0f) {
         c.velocity.x = 0.0f;
-        c.Gravity(30.0f);
+        c.Gravity(kHeavyGravityPerFrame);
         if (IsBelowGoal(c)) {
             c.jumpVelocity.y = 0.0f;
             c.velocity.y *= 0.5f;
         }
     } else {
-        c.velocity.y += 30.0f;
-        c.subState = 4;
+        c.velocity.y += kNamahageLiftPerFrame;
+        c.subState = kFadeOutSub;
         float T = c.lifeTime;
         float swing = c.flagD ? std::sin(30.0f * T) : std::cos(30.0f * T);
-        c.sprite->setRotation(0.5f - 25.0f * swing);
+        c.sprite->setRotation(kWobbleCentre - 25.0f * swing);
     }
     c.VelocityStep(dt);
 }
@@ -131,9 +149,9 @@ void CCustomer::Moves::NamahageExit(C& c, float dt) {
 void CCustomer::MoveNamahage(float dt) {
     UpdateFadeOpacity(dt);
     switch (moveState) {
-    case 0: moveState = 5; break;
-    case 3: Moves::NamahageRampage(*this); break;
-    case 5: Moves::NamahageWander(*this, dt); break;
+    case kArriveState: moveState = kNamahageWanderState; break;
+    case kFreeBreakState: Moves::NamahageRampage(*this); break;
+    case kNamahageWanderState: Moves::NamahageWander(*this, dt); break;
     case kLeavingState: Moves::NamahageExit(*this, dt); return;
     default: break;
     }
@@ -148,12 +166,12 @@ void CCustomer::SetRandomMoveSukejii() {
     freeTarget = RandomFreePoint();
     changeTime = Moves::Real(5.0f, 10.0f);
     animTime = 0.0f;
-    if (Moves::Real(0.0f, 100.0f) < 21.0f)
-        moveState = 3;
+    if (Moves::Real(0.0f, 100.0f) < kSukejiiPausePercent)
+        moveState = kFreeBreakState;
 }
 
 void CCustomer::Moves::SukejiiWander(C& c, float dt) {
-    c.sprite->setRotation(0.5f - 2.0f * std::sin(4.0f * c.animTime));
+    c.sprite->setRotation(kWobbleCentre - 2.0f * std::sin(4.0f * c.animTime));
     if (c.animTime > c.changeTime) {
         c.SetRandomMoveSukejii();
     } else if (c.IsOutsideFreeArea()) {
@@ -170,17 +188,17 @@ void CCustomer::Moves::SukejiiWander(C& c, float dt) {
 void CCustomer::Moves::SukejiiExit(C& c, float dt) {
     c.position.y += c.speed * dt;
     c.position.x += 100.0f * std::sin(10.0f * c.animTime) * dt;
-    c.speed *= 1.05f;
-    c.subState = 4;
+    c.speed *= kSukejiiExitGrowthPerFrame;
+    c.subState = kFadeOutSub;
 }
 
 void CCustomer::MoveSukejii(float dt) {
     UpdateFlickerOpacity(dt);
     switch (moveState) {
-    case 3:
-        sprite->setRotation(0.5f - 2.0f * std::sin(4.0f * animTime));
-        if (Depart(1.0f))
-            moveState = 0;
+    case kFreeBreakState:
+        sprite->setRotation(Moves::kWobbleCentre - 2.0f * std::sin(4.0f * animTime));
+        if (Depart(Moves::kDepartPercentPerFrame))
+            moveState = kFreeWanderState;
         break;
     case kLeavingState: Moves::SukejiiExit(*this, dt); break;
     default: Moves::SukejiiWander(*this, dt); break;
@@ -193,7 +211,7 @@ void CCustomer::MoveSukejii(float dt) {
 void CCustomer::Moves::KomainuHopMove(C& c, float dt) {
     c.sprite->setFlippedX(c.flagC);
     c.position.x += (c.flagC ? c.speed : -c.speed) * dt;
-    c.Gravity(10.0f);
+    c.Gravity(kLightGravityPerFrame);
 }
 
 bool CCustomer::Moves::KomainuLanded(const C& c) {
@@ -205,23 +223,22 @@ float CCustomer::Moves::KomainuLandingHeight(const C& c) {
     return c.position.y + (Chance(50) ? -30.0f : 50.0f);
 }
 
-// State 5 is the first hop of a pair, state 6 the second.
 void CCustomer::Moves::KomainuHop(C& c, float dt, bool second) {
     KomainuHopMove(c, dt);
     if (KomainuLanded(c)) {
         if (!second) {
-            c.moveState = 6;
+            c.moveState = kSecondHopState;
             c.speed = Int(50, 80);
             c.velocity.y = 200.0f;
             c.goalPosition.y = KomainuLandingHeight(c);
             c.flagC = !c.flagC;
         } else {
             if (Chance(20)) {
-                c.moveState = 3;
+                c.moveState = kFreeBreakState;
                 c.speed = Int(50, 80);
                 c.velocity.y = 0.0f;
             } else {
-                c.moveState = 5;
+                c.moveState = kFirstHopState;
                 c.velocity.y = Int(150, 200);
                 c.speed = Int(50, 80);
             }
@@ -248,11 +265,11 @@ void CCustomer::Moves::KomainuEdges(C& c) {
 
 void CCustomer::Moves::KomainuRest(C& c) {
     c.velocity.y = 0.0f;
-    c.velocity.x *= 0.985f;
-    c.position.y += 0.4f * std::sin(c.animTime);  // per frame
-    c.sprite->setRotation(0.5f - 4.0f * std::sin(0.75f * c.lifeTime));
-    if (c.Depart(0.3f)) {
-        c.moveState = 5;
+    c.velocity.x *= kRestDampingPerFrame;
+    c.position.y += kRestBobPerFrame * std::sin(c.animTime);
+    c.sprite->setRotation(kWobbleCentre - 4.0f * std::sin(0.75f * c.lifeTime));
+    if (c.Depart(kRestEndPercentPerFrame)) {
+        c.moveState = kFirstHopState;
         c.velocity.y = Int(150, 200);
         c.goalPosition.y = KomainuLandingHeight(c);
         c.flagC = c.position.x < kStreetMiddle;  // towards the middle
@@ -265,21 +282,21 @@ void CCustomer::Moves::KomainuRest(C& c) {
 void CCustomer::Moves::KomainuExit(C& c, float dt) {
     KomainuHopMove(c, dt);
     if (KomainuLanded(c)) {
-        c.speed *= 1.01f;
+        c.speed *= kExitGrowthPerLanding;
         c.velocity.y = Int(550, 580);
         c.goalPosition.y = c.position.y + 50.0f;
     }
-    c.subState = 4;
+    c.subState = kFadeOutSub;
     c.VelocityStep(dt);
 }
 
 void CCustomer::MoveKomainu(float dt) {
     UpdateFadeOpacity(dt);
     switch (moveState) {
-    case 0: moveState = 3; break;
-    case 3: Moves::KomainuRest(*this); break;
-    case 5: Moves::KomainuHop(*this, dt, false); break;
-    case 6: Moves::KomainuHop(*this, dt, true); break;
+    case kArriveState: moveState = kFreeBreakState; break;
+    case kFreeBreakState: Moves::KomainuRest(*this); break;
+    case kFirstHopState: Moves::KomainuHop(*this, dt, false); break;
+    case kSecondHopState: Moves::KomainuHop(*this, dt, true); break;
     case kLeavingState: Moves::KomainuExit(*this, dt); return;
     default: break;
     }

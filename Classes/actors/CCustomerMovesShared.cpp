@@ -16,19 +16,41 @@ GameManager* G() {
     return GameManager::GetInstance();
 }
 
-const float kLoopRadius = 50.0f;    // how wide the loop walk swings
-const float kArriveNear = 10.0f;    // a walker stands at its goal
-const float kRecoilSeconds = 0.2f;  // the step back before an exit run
-const float kWindUpSeconds = 0.2f;  // the step back before a dash
+const float kBounceSideKept = 0.7f;  // of a hop's sideways speed at each bounce
+const float kWindUpSeconds = 0.2f;   // the step back before a dash
 const float kDashBrakePerFrame = 0.9f;
-const float kDashStopSpeed = 0.1f;
-const float kDashNear = 30.0f;  // a dash that stops this close is done
+const float kDashStopPerSecond = 0.1f;
+const float kDashNear = 30.0f;           // a dash that stops this close is done
+const float kStepSlowPerSecond = 50.0f;  // the dashers' pace stepping back or strolling
+const float kStepFastPerSecond = 80.0f;
+const int kDashPercent = 50;                // of the departures of types 17, 26, 27; the others stroll
+const float kHopRunSlowPerSecond = 220.0f;  // the run after the exit hop
+const float kHopRunFastPerSecond = 300.0f;
+const float kSwayRunGrowthPerFrame = 1.0f;  // it keeps its pace
+const float kSwayRunPerSecond = 30.0f;      // up and down, as it sinks, on the way out
+const float kSwayRunFrequency = 5.0f;
+const float kSwayRunSinkPerSecond = 10.0f;
+const float kSwayDegrees = 2.0f;  // the rock of types 3, 7 and 14 dancing and of the strollers
+const float kSwayFrequency = 16.0f;
+const float kAnchorMiddle = 0.5f;
+const int kJitterDegrees = 3;
 const float kOpaque = 255.0f;
 const float kFlickerLow = 100.0f;  // type 21 dims to this
 const float kFadeInPerSecond = 150.0f;
 const float kFadeOutPerSecond = 80.0f;
 const float kFlickerPerSecond = 100.0f;
-const int kFlickerChance = 1;  // per frame, of 101
+const int kFlickerPercentPerFrame = 1;
+const float kFreeBreakPercent = 40.0f;  // of the course changes of types 11 and 20
+
+// A dance, in parts of its duration: the first step before 0.3 and again
+// after 0.9, the second from 0.5 to 0.8 but at exactly 0.7, pauses between.
+const float kFirstStepEnd = 0.3f;
+const float kFirstStepAgain = 0.9f;
+const float kSecondStepStart = 0.5f;
+const float kSecondStepGap = 0.7f;
+const float kSecondStepEnd = 0.8f;
+const int kUpRightRolls = 51;  // rolls 0..50 step up and right first
+const int kDanceEndPercentPerFrame = 1;
 
 }  // namespace
 
@@ -42,7 +64,7 @@ void CCustomer::LoopWalk(float dt) {
     float a = std::cos(animTime);
     float b = std::sin(animTime);
     eng::Vec2 swing = flagA ? eng::Vec2(b, a) : eng::Vec2(a, b);
-    position += (goalPosition - position + swing * kLoopRadius).getNormalized() * (speed * dt);
+    position += (goalPosition - position + swing * Moves::kLoopRadius).getNormalized() * (speed * dt);
 }
 
 void CCustomer::FaceGoal() {
@@ -68,8 +90,8 @@ void CCustomer::Gravity(float perFrame) {
 bool CCustomer::Bounce(float stop) {
     if (!(position.y < goalPosition.y))
         return false;
-    jumpVelocity.x *= 0.7f;
-    jumpVelocity.y *= 0.8f;
+    jumpVelocity.x *= kBounceSideKept;
+    jumpVelocity.y *= Moves::kBounceRiseKept;
     velocity = jumpVelocity;
     position.y = goalPosition.y;
     return jumpVelocity.y < stop;
@@ -83,7 +105,7 @@ void CCustomer::Run(float growthPerFrame, float dt) {
 }
 
 void CCustomer::RecoilRun(float growthPerFrame, float dt) {
-    if (animTime < kRecoilSeconds) {
+    if (animTime < Moves::kRecoilSeconds) {
         position -= leaveVector * (speed * dt);
     } else {
         position += leaveVector * (speed * dt);
@@ -98,23 +120,22 @@ void CCustomer::VelocityStep(float dt) {
 }
 
 float CCustomer::Wobble(float amplitude, float frequency) const {
-    return 0.5f - amplitude * std::sin(frequency * animTime);
+    return Moves::kWobbleCentre - amplitude * std::sin(frequency * animTime);
 }
 
-// The dance steps in two windows of its duration and pauses between them;
-// every pause frame draws a new variant and a new pace.
+// Every pause frame draws a new variant and a new pace.
 void CCustomer::Dance(float dt, const DanceStyle& style) {
     if (animTime > style.duration) {
-        if (G()->GetRandom(0, 100) < 1)
-            moveState = 3;
+        if (G()->GetRandom(0, 100) < kDanceEndPercentPerFrame)
+            moveState = kWaitState;
         return;
     }
     float p = animTime / style.duration;
-    bool first = p < 0.3f || p > 0.9f;
-    bool second = (p > 0.5f && p < 0.7f) || (p > 0.7f && p < 0.8f);
+    bool first = p < kFirstStepEnd || p > kFirstStepAgain;
+    bool second = (p > kSecondStepStart && p < kSecondStepGap) || (p > kSecondStepGap && p < kSecondStepEnd);
     if (first || second) {
         bool right;
-        if (actionRoll < 51) {
+        if (actionRoll < kUpRightRolls) {
             leaveVector = first ? eng::Vec2(style.small, style.large) : eng::Vec2(-style.small, -style.large);
             right = first;
         } else {
@@ -136,11 +157,11 @@ void CCustomer::Dance(float dt, const DanceStyle& style) {
 // The fade is kept as a real number: a frame's step is less than one unit
 // of the sprite's 0..255 opacity.
 void CCustomer::UpdateFadeOpacity(float dt) {
-    if (subState == 0) {
+    if (subState == kFadeInSub) {
         opacity = std::min(opacity + kFadeInPerSecond * dt, kOpaque);
         if (opacity >= kOpaque)
-            subState = 1;
-    } else if (subState == 4) {
+            subState = kShownSub;
+    } else if (subState == kFadeOutSub) {
         opacity = std::max(opacity - kFadeOutPerSecond * dt, 0.0f);
         if (opacity <= 0.0f)
             isCanDelete = true;
@@ -150,26 +171,26 @@ void CCustomer::UpdateFadeOpacity(float dt) {
 
 void CCustomer::UpdateFlickerOpacity(float dt) {
     switch (subState) {
-    case 0:
+    case kFadeInSub:
         opacity = std::min(opacity + kFadeInPerSecond * dt, kOpaque);
         if (opacity >= kOpaque)
-            subState = 2;
+            subState = kDimSub;
         break;
-    case 1:
-        if (G()->GetRandom(0, 100) < kFlickerChance)
-            subState = 2;
+    case kShownSub:
+        if (G()->GetRandom(0, 100) < kFlickerPercentPerFrame)
+            subState = kDimSub;
         break;
-    case 2:
+    case kDimSub:
         opacity = std::max(opacity - kFlickerPerSecond * dt, kFlickerLow);
         if (opacity <= kFlickerLow)
-            subState = 3;
+            subState = kBrightenSub;
         break;
-    case 3:
+    case kBrightenSub:
         opacity = std::min(opacity + kFlickerPerSecond * dt, kOpaque);
         if (opacity >= kOpaque)
-            subState = 1;
+            subState = kShownSub;
         break;
-    case 4:
+    case kFadeOutSub:
         opacity = std::max(opacity - kFadeOutPerSecond * dt, 0.0f);
         if (opacity <= 0.0f)
             isCanDelete = true;
@@ -208,8 +229,8 @@ void CCustomer::FreeCourseChange(const FreeRanges& ranges) {
     freeTarget = RandomFreePoint();
     changeTime = G()->GetRandom(ranges.changeMin, ranges.changeMax);
     animTime = 0.0f;
-    if (G()->GetRandom(0.0f, 100.0f) < 40.0f)
-        moveState = 3;
+    if (G()->GetRandom(0.0f, 100.0f) < kFreeBreakPercent)
+        moveState = kFreeBreakState;
 }
 
 // ---- The arrival dances ---------------------------------------------------
@@ -251,11 +272,12 @@ void CCustomer::Moves::WobbleSkewY(C& c, float amplitude, float frequency) {
 }
 
 void CCustomer::Moves::AnchorBob(C& c, float amplitude, float frequency) {
-    c.sprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f + amplitude * std::sin(frequency * c.animTime)));
+    c.sprite->setAnchorPoint(
+        eng::Vec2(kAnchorMiddle, kAnchorMiddle + amplitude * std::sin(frequency * c.animTime)));
 }
 
 void CCustomer::Moves::JitterRotation(C& c) {
-    c.sprite->setRotation(Int(-3, 3));
+    c.sprite->setRotation(Int(-kJitterDegrees, kJitterDegrees));
 }
 
 void CCustomer::Moves::StepAway(C& c, float stepSpeed, float dt) {
@@ -280,19 +302,19 @@ void CCustomer::Moves::DepartToNext(C& c, float chance, float speedLo, float spe
     if (!c.Depart(chance))
         return;
     c.speed = Real(speedLo, speedHi);
-    c.moveState = 5;
+    c.moveState = kWalkState;
     c.SetNextGoalPoint();
 }
 
 void CCustomer::Moves::DepartSameGoal(C& c, float chance) {
     if (c.Depart(chance))
-        c.moveState = 5;
+        c.moveState = kWalkState;
 }
 
 void CCustomer::Moves::DepartAfterLoop(C& c) {
-    if (!c.Depart(1.0f))
+    if (!c.Depart(kDepartPercentPerFrame))
         return;
-    c.moveState = 5;
+    c.moveState = kWalkState;
     c.flagA = c.DrawFlag();
     c.SetNextGoalPoint();
 }
@@ -301,7 +323,7 @@ void CCustomer::Moves::WalkInAndWait(C& c, float dt) {
     c.FaceGoal();
     c.Walk(dt);
     if (c.Arrive(kArriveNear)) {
-        c.moveState = 3;
+        c.moveState = kWaitState;
         c.sprite->setSkewX(0.0f);
     }
 }
@@ -310,7 +332,7 @@ void CCustomer::Moves::LoopWalkToPause(C& c, float dt, float speedLo, float spee
     c.LoopWalk(dt);
     c.FaceGoal();
     if (c.Arrive(kLoopRadius)) {
-        c.moveState = 4;
+        c.moveState = kLoopPauseState;
         c.speed = Real(speedLo, speedHi);
         c.sprite->setRotation(0.0f);
     }
@@ -318,22 +340,22 @@ void CCustomer::Moves::LoopWalkToPause(C& c, float dt, float speedLo, float spee
 
 void CCustomer::Moves::EndEntryHop(C& c, float speedLo, float speedHi) {
     c.speed = Real(speedLo, speedHi);
-    c.moveState = 5;
+    c.moveState = kWalkState;
     c.velocity = eng::Vec2();
 }
 
 void CCustomer::Moves::StartDance(C& c) {
-    c.moveState = 6;
+    c.moveState = kDanceState;
     c.sprite->setRotation(0.0f);
     c.animTime = 0.0f;
     c.actionRoll = G()->GetRandom(0, 100);
 }
 
 void CCustomer::Moves::DanceOrWait(C& c) {
-    if (Chance(80))
+    if (Chance(kDancePercent))
         StartDance(c);
     else
-        c.moveState = 3;
+        c.moveState = kWaitState;
 }
 
 void CCustomer::Moves::WalkToDance(C& c, float dt) {
@@ -344,8 +366,8 @@ void CCustomer::Moves::WalkToDance(C& c, float dt) {
 }
 
 void CCustomer::Moves::SwayingDance(C& c, float dt, const DanceStyle& style) {
-    WobbleRotation(c, 2.0f, 16.0f);
-    if (c.moveState == 5)
+    WobbleRotation(c, kSwayDegrees, kSwayFrequency);
+    if (c.moveState == kWalkState)
         WalkToDance(c, dt);
     else
         c.Dance(dt, style);
@@ -364,7 +386,7 @@ void CCustomer::Moves::WindUp(C& c, float dt, float dashLo, float dashHi) {
         JitterRotation(c);
         return;
     }
-    c.moveState = 6;
+    c.moveState = kDashState;
     c.animTime = 0.0f;
     c.speed = Real(dashLo, dashHi);
 }
@@ -373,35 +395,35 @@ bool CCustomer::Moves::DashBrake(C& c, float dt) {
     c.sprite->setSkewX(0.0f);
     c.Walk(dt);
     c.speed *= kDashBrakePerFrame;
-    if (!(c.speed < kDashStopSpeed))
+    if (!(c.speed < kDashStopPerSecond))
         return false;
     if (c.Arrive(kDashNear)) {
-        c.moveState = 3;
+        c.moveState = kWaitState;
         return true;
     }
-    c.moveState = 5;
-    c.speed = Real(50.0f, 80.0f);
+    c.moveState = kWindUpState;
+    c.speed = Real(kStepSlowPerSecond, kStepFastPerSecond);
     c.animTime = 0.0f;
     return false;
 }
 
 void CCustomer::Moves::DepartWindUp(C& c, bool mayWalkAround) {
-    if (!c.Depart(1.0f))
+    if (!c.Depart(kDepartPercentPerFrame))
         return;
-    c.speed = Real(50.0f, 80.0f);
-    c.moveState = !mayWalkAround || Chance(50) ? 5 : 7;
+    c.speed = Real(kStepSlowPerSecond, kStepFastPerSecond);
+    c.moveState = !mayWalkAround || Chance(kDashPercent) ? kWindUpState : kStrollState;
     c.animTime = 0.0f;
     c.SetNextGoalPoint();
 }
 
 void CCustomer::Moves::WalkAround(C& c, float dt, bool faceAway) {
-    WobbleRotation(c, 2.0f, 16.0f);
+    WobbleRotation(c, kSwayDegrees, kSwayFrequency);
     c.Walk(dt);
     c.FaceGoal();
     if (faceAway)
         c.sprite->setFlippedX(!c.sprite->isFlippedX());
     if (c.Arrive(kArriveNear))
-        c.moveState = 3;
+        c.moveState = kWaitState;
 }
 
 // ---- Exits ---------------------------------------------------------------
@@ -413,20 +435,21 @@ void CCustomer::Moves::RunNoFacing(C& c, float growthPerFrame, float dt) {
 }
 
 void CCustomer::Moves::SwayRun(C& c, float dt) {
-    c.Run(1.0f, dt);
-    c.position.y += (30.0f * std::cos(5.0f * c.animTime) - 10.0f) * dt;
+    c.Run(kSwayRunGrowthPerFrame, dt);
+    c.position.y +=
+        (kSwayRunPerSecond * std::cos(kSwayRunFrequency * c.animTime) - kSwayRunSinkPerSecond) * dt;
 }
 
 bool CCustomer::Moves::HopThenRun(C& c, float dt) {
     if (c.jumpVelocity.y > 0.0f) {
-        c.Gravity(15.0f);
+        c.Gravity(kGravityPerFrame);
         if (IsBelowGoal(c)) {
-            c.speed = Real(220.0f, 300.0f);
+            c.speed = Real(kHopRunSlowPerSecond, kHopRunFastPerSecond);
             c.velocity = eng::Vec2();
             c.jumpVelocity = eng::Vec2();
         }
         return false;
     }
-    RunNoFacing(c, 1.1f, dt);
+    RunNoFacing(c, kRunGrowthPerFrame, dt);
     return true;
 }
