@@ -235,6 +235,7 @@ private:
     void DeleteAllActors();
     void LoadSavedGame();
     void LoadCustomers(bool upper);
+    void KeepProgressBeforeNewGame();
     void StartNewGame();
     void LoadField(const GameManagerField& field);
     void WriteFieldElement(const GameManagerField& field, int index);

@@ -56,6 +56,7 @@ void GameManager::DataLoad() {
     if (keyValueStore->getIntegerForKey("save") != 0) {
         LoadSavedGame();
     } else {
+        KeepProgressBeforeNewGame();
         StartNewGame();
     }
     // Her entry is always in the book.
@@ -65,6 +66,24 @@ void GameManager::DataLoad() {
         DataSave();
     isLoadEnd = true;
     eng::log("デバッグロード終わり");
+}
+
+// A store without its save mark but with progress in it (a lost or damaged
+// mark row) would be overwritten by the new game: a copy is kept first.
+void GameManager::KeepProgressBeforeNewGame() {
+    for (const GameManagerField& field : Fields()) {
+        if (!field.Has(GameManagerField::kSave))
+            continue;
+        for (int i = 0; i < field.count; ++i) {
+            if (!keyValueStore->hasKey(field.KeyOf(i)))
+                continue;
+            std::string copy = keyValueStore->keepCopy("newgame");
+            eng::logTag(kTag, "the store holds progress (\"%s\") but no save mark; a new game starts, %s",
+                        field.KeyOf(i).c_str(),
+                        copy.empty() ? "and no copy could be kept" : ("a copy is kept at " + copy).c_str());
+            return;
+        }
+    }
 }
 
 void GameManager::ResetRunFields() {

@@ -1,9 +1,13 @@
 // Game state persistence: the new game, the save/load round trip, coins in
 // flight, leaving customers, the repair of tampered values, money and clock.
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <limits>
+#include <string>
 
 #include "GameStateFixture.h"
 #include "actors/CCustomer.h"
@@ -292,4 +296,38 @@ TEST_F(GameStateTest, ClockSeamAndTimeDifferences) {
     Write({{"save", I(1)}, {"createStartTime", I(INT_MIN)}});
     gm()->DataLoad();
     EXPECT_EQ(gm()->GetCreateElapsedTime(), INT_MAX);
+}
+
+// A store whose save mark is lost still holds a game: the new game that
+// follows must not overwrite it without a copy kept beside it.
+TEST_F(GameStateTest, NewGameOverAStoreWithProgressKeepsACopyFirst) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("newgame_copy_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "store.db").string();
+    for (bool withProgress : {false, true}) {
+        SCOPED_TRACE(withProgress);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        GameManager::DestroyInstanceForTest();
+        eng::KeyValueStore* s = eng::KeyValueStore::openAt(path);
+        s->setIntegerForKey("LocalizeType", 4);  // a setting, not progress
+        if (withProgress) {
+            s->setIntegerForKey("money", 5075);
+            s->setIntegerForKey("shopLv1", 5);
+        }
+        s->flush();
+        logs.clear();
+        gm()->DataLoad();
+        EXPECT_EQ(gm()->GetMoney(), 1500);
+        EXPECT_EQ(Logged("no save mark"), withProgress);
+        EXPECT_EQ(fs::exists(path + ".newgame-1"), withProgress);
+    }
+    GameManager::DestroyInstanceForTest();
+    eng::KeyValueStore* copy = eng::KeyValueStore::openAt(path + ".newgame-1");
+    EXPECT_EQ(copy->getIntegerForKey("money"), 5075);
+    EXPECT_EQ(copy->getIntegerForKey("shopLv1"), 5);
+    eng::KeyValueStore::openAt("");
+    fs::remove_all(dir);
 }
