@@ -22,7 +22,7 @@ protected:
         BootToStreets();
         Frames(150);  // the bar has faded in
     }
-    CIconManager* Bar() { return Probe().icons(); }
+    CIconManager* Bar() { return Probe().iconManager(); }
     int Kind() { return Bar()->GetOpenWindowKind(); }
     // The effects played since the last call.
     std::vector<std::string> Heard() {

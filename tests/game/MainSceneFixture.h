@@ -39,7 +39,7 @@ struct MainSceneProbe {
     eng::Sprite* lightTop(int i) const { return m->lightsTop[i]; }
     eng::Sprite* lightBottom(int i) const { return m->lightsBottom[i]; }
     bool hasIconManager() const { return m->iconManager != nullptr; }
-    CIconManager* icons() const { return m->iconManager; }
+    CIconManager* iconManager() const { return m->iconManager; }
     bool hasUi() const { return m->ui != nullptr; }
     eng::Sprite* rewardPrompt() const { return m->rewardPrompt; }
     eng::Sprite* rewardAccept() const { return m->rewardAcceptButton; }
