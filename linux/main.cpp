@@ -1,5 +1,5 @@
 // The desktop game `yomise`: the engine's runner with the game's options
-// (--store-seed FILE, --dump-state FILE, --host java|none) and its script
+// (GameOptions.h, --dump-state FILE, --host java|none) and its script
 // command `dump PATH`, and the desktop Java host in a real JVM. The host
 // loads the game library as the phone does, so JNI_OnLoad and the start-up
 // hook run exactly as there; without a JVM the hook is called directly and
@@ -11,17 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "GameOptions.h"
 #include "debug/StateDump.h"
-#include "debug/StoreSeed.h"
 #include "eng/Application.h"
-#include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/JniHelper.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Runner.h"
 #include "platform/AppStartup.h"
-#include "scene/AppDelegate.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -118,22 +116,6 @@ std::string Extra(const eng::RunnerOptions& options, const char* name) {
     return it == options.extra.end() ? std::string() : it->second;
 }
 
-// The runner opens the store inside run(), just before the launch; the seed
-// must land after that and before the game reads anything, so it is applied
-// by the delegate's launch hook.
-void InstallStoreSeed(const std::string& path, bool& failed) {
-    if (path.empty())
-        return;
-    AppDelegate::SetLaunchHook([path, &failed]() {
-        std::string error;
-        if (ApplyStoreSeed(path, error))
-            return true;
-        std::fprintf(stderr, "store-seed: %s\n", error.c_str());
-        failed = true;
-        return false;
-    });
-}
-
 bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
     if (args.size() != 1) {
         error = "dump needs one path";
@@ -141,20 +123,8 @@ bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
     }
     if (WriteStateDump(args[0]))
         return true;
-    error = "cannot write " + args[0];
+    error = "cannot write " + eng::clipForMessage(args[0]);
     return false;
-}
-
-// A fixed-step run (a script or --frames) sees a wall clock that follows its
-// frames: the time at start plus one second every 60 drawn frames, plus what
-// `clock +S` adds. So timed play (arrivals, fever, events) happens at the
-// pace of the frames and a scripted run gives the same result every time.
-void InstallFrameClock(const eng::RunnerOptions& options) {
-    if (options.frames < 0 && options.scriptPath.empty())
-        return;
-    const int start = GameManager::GetRealTime();
-    GameManager::SetRealTimeSource(
-        [start]() { return start + static_cast<int>(eng::Director::getInstance()->getTotalFrames() / 60); });
 }
 
 void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
@@ -165,7 +135,7 @@ void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
         if (dumpPath.empty() || seedFailed)
             return;
         if (!WriteStateDump(dumpPath))
-            eng::log("dump-state: cannot write %s", dumpPath.c_str());
+            eng::log("dump-state: cannot write %s", eng::clipForMessage(dumpPath).c_str());
     });
 }
 
@@ -175,19 +145,22 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance()->setAppName("yomise");
     eng::Runner runner;
     runner.options().resourceRoots = {YOMISE_RESOURCES};
-    runner.addOption("store-seed");
+    AddGameOptions(runner);
     runner.addOption("dump-state");
     runner.addOption("host");
-    if (!runner.parse(argc, argv))
+    GameOptions game;
+    if (!runner.parse(argc, argv) || !ReadGameOptions(runner.options(), game))
         return 2;
-    InstallFrameClock(runner.options());
+    InstallFrameClock(runner.options(), game);
     bool seedFailed = false;
-    InstallStoreSeed(Extra(runner.options(), "store-seed"), seedFailed);
+    InstallLaunchSteps(game, seedFailed);
     InstallHooks(runner, seedFailed);
     StartGame(runner.options());
     eng::Application* app = eng::Application::getInstance();
     int code = runner.run(app);
     delete app;  // process teardown: the delegate saves once more if it has not yet
-    eng::KeyValueStore::destroyInstance();  // closing checkpoints the WAL into store.db
+    // Closing the store folds its journal into the file: a finished run leaves
+    // one complete store.db, the same bytes for the same run.
+    eng::KeyValueStore::destroyInstance();
     return seedFailed ? 2 : code;
 }

@@ -73,7 +73,7 @@ void makeFolder(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     if (ec) {
-        log("FileUtils: cannot create folder %s: %s", path.c_str(), ec.message().c_str());
+        log("FileUtils: cannot create folder %s: %s", clipForMessage(path).c_str(), ec.message().c_str());
     }
 }
 

@@ -66,6 +66,24 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
     return r;
 }
 
+// An offscreen GL surface has no real swap: without a finish the software
+// GL only queues each frame, holding every queued frame's memory, and then
+// stalls to work through the queue. Finishing at every present keeps one
+// frame in flight. Not wanted on a window, where the swap paces the driver.
+using FinishFunction = void (*)();
+
+FinishFunction headlessFinish(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return nullptr;  // SDL's software renderer draws at once
+    }
+    auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
+    if (!finish) {
+        log("view: no glFinish; headless frames are not waited for");
+    }
+    return finish;
+}
+
 // Fits the requested size into ~90% of the usable display height, keeping its aspect.
 void fitToScreen(int& w, int& h) {
     SDL_Rect usable;
@@ -108,6 +126,7 @@ GLView* GLView::create(const std::string& title, int width, int height, bool hea
     view->headless_ = headless;
     view->window_ = window;
     view->renderer_ = renderer;
+    view->finish_ = headless ? headlessFinish(renderer) : nullptr;
     int outW = width, outH = height;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
     view->frame_ = Size(float(outW), float(outH));
@@ -190,6 +209,9 @@ Vec2 GLView::frameToDesign(float px, float py) const {
 void GLView::swapBuffers() {
     if (renderer_) {
         SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
+    }
+    if (finish_) {
+        finish_();  // the present flushed SDL's queue into the renderer's current context
     }
 }
 

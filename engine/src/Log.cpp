@@ -90,7 +90,7 @@ void setLogFile(const std::string& path) {
     }
     s.file = std::fopen(path.c_str(), "a");
     if (!s.file && !s.quiet) {
-        std::fprintf(stderr, "[eng] cannot open log file %s\n", path.c_str());
+        std::fprintf(stderr, "[eng] cannot open log file %s\n", clipForMessage(path).c_str());
     }
 }
 
@@ -104,6 +104,18 @@ void setLogListener(LogListener listener) {
     LogSink& s = sink();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.listener = std::move(listener);
+}
+
+std::string clipForMessage(const std::string& text, size_t max) {
+    if (text.size() <= max) {
+        return text;
+    }
+    size_t cut = max;
+    // Never end inside a UTF-8 sequence: back off over continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut) + "...";
 }
 
 }  // namespace eng

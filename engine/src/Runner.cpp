@@ -30,62 +30,25 @@ namespace {
 const double kFixedStep = 1.0 / 60.0;
 const int kFrameWidth = 640;  // the phone's frame in pixels, headless and initial window
 const int kFrameHeight = 1136;
-const char* const kLanguages[] = {"jp", "us"};
-
-bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames", "--data-dir",  "--script",
-                                           "--lang",   "--resources", "--log-file"};
-    if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
-        return true;
-    }
-    return arg.size() > 2 && arg.compare(0, 2, "--") == 0 &&
-           std::find(extraNames.begin(), extraNames.end(), arg.substr(2)) != extraNames.end();
-}
-
-void applyOption(RunnerOptions& o, const std::string& arg, const std::string& value, std::string& resources,
-                 std::string& error) {
-    if (arg == "--frames") {
-        if (!parseCount(value, o.frames)) {
-            error = "bad frame count " + value;
-        }
-    } else if (arg == "--lang") {
-        if (std::find(std::begin(kLanguages), std::end(kLanguages), value) == std::end(kLanguages)) {
-            error = "unknown language " + value + " (jp or us)";
-        } else {
-            o.lang = value;
-        }
-    } else if (arg == "--data-dir") {
-        o.dataDir = value;
-    } else if (arg == "--script") {
-        o.scriptPath = value;
-    } else if (arg == "--resources") {
-        resources = value;
-    } else if (arg == "--log-file") {
-        o.logFile = value;
-    } else {
-        o.extra[arg.substr(2)] = value;
-    }
-}
-
-void saveFrame(const std::string& path) {
+bool saveFrame(const std::string& path) {
     Director* director = Director::getInstance();
     Size frame = director->getOpenGLView()->getFrameSize();
     int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
     size_t rowBytes = static_cast<size_t>(w) * 4;
     std::vector<unsigned char> bottomUp(rowBytes * static_cast<size_t>(h));
     if (!director->getRenderer()->readPixels(0, 0, w, h, bottomUp.data())) {
-        log("Runner: cannot read the frame for %s", path.c_str());
-        return;
+        log("Runner: cannot read the frame for %s", clipForMessage(path).c_str());
+        return false;
     }
     std::vector<unsigned char> topDown(bottomUp.size());
     for (int y = 0; y < h; ++y) {
         std::copy_n(&bottomUp[static_cast<size_t>(h - 1 - y) * rowBytes], rowBytes, &topDown[y * rowBytes]);
     }
     Image* image = new Image();
-    if (!image->initWithRawData(topDown.data(), topDown.size(), w, h, 8) || !image->saveToFile(path, true)) {
-        log("Runner: cannot save screenshot %s", path.c_str());
-    }
+    bool saved =
+        image->initWithRawData(topDown.data(), topDown.size(), w, h, 8) && image->saveToFile(path, true);
     image->release();
+    return saved;
 }
 
 }  // namespace
@@ -110,6 +73,7 @@ struct Runner::State {
 
     bool loadScript();
     bool start();
+    bool openStore();
     void loopFixed();
     void loopRealTime();
     bool frameAllowed() const { return options().frames < 0 || frames < options().frames; }
@@ -118,6 +82,7 @@ struct Runner::State {
     void execute(const ScriptLine& line);
     bool executeInput(const ScriptLine& line);
     void executeGameCommand(const ScriptLine& line);
+    void screenshot(const ScriptLine& line);
     void scriptError(int line, const std::string& message);
     void pumpEvents();
     void handleEvent(const SDL_Event& e);
@@ -127,16 +92,17 @@ struct Runner::State {
 };
 
 bool Runner::State::loadScript() {
-    const std::string& path = options().scriptPath;
-    if (!readScript(path, script)) {
-        std::fprintf(stderr, "script: cannot read %s\n", path.c_str());
+    std::string readError;
+    if (!readScript(options().scriptPath, script, readError)) {
+        std::fprintf(stderr, "script: %s\n", readError.c_str());
         return false;
     }
     for (ScriptLine& line : script) {
         std::string error;
         bool builtin = builtinArity(line.name) >= 0;
         if (builtin ? !checkBuiltin(line, error) : runner.commands_.count(line.name) == 0) {
-            scriptError(line.number, error.empty() ? "unknown command '" + line.name + "'" : error);
+            scriptError(line.number,
+                        error.empty() ? "unknown command '" + clipForMessage(line.name) + "'" : error);
             return false;
         }
     }
@@ -151,6 +117,13 @@ void Runner::State::scriptError(int line, const std::string& message) {
 bool Runner::State::start() {
     if (!options().logFile.empty()) {
         setLogFile(options().logFile);
+    }
+    FileUtils* files = FileUtils::getInstance();
+    if (!options().resourceRoots.empty()) {
+        files->setResourceRoots(options().resourceRoots);
+    }
+    if (!openStore()) {
+        return false;
     }
     if (options().headless) {
         // Forced over the environment: a headless run must never open a window or a device.
@@ -167,16 +140,33 @@ bool Runner::State::start() {
         return false;
     }
     Director::getInstance()->setOpenGLView(view);
-    FileUtils* files = FileUtils::getInstance();
-    if (!options().resourceRoots.empty()) {
-        files->setResourceRoots(options().resourceRoots);
+    if (!app || !app->applicationDidFinishLaunching()) {
+        log("Runner: the application did not start");
+        return false;
     }
+    return true;
+}
+
+// A store that cannot be opened keeps its values in memory only. A player at
+// the window may still want to play; a headless or scripted run exists for
+// its results, so it stops rather than run without saving.
+bool Runner::State::openStore() {
+    FileUtils* files = FileUtils::getInstance();
     if (!options().dataDir.empty()) {
         files->setWritablePath(options().dataDir);
     }
-    KeyValueStore::openAt(files->getWritablePath() + "store.db");
-    if (!app || !app->applicationDidFinishLaunching()) {
-        log("Runner: the application did not start");
+    std::string folder = files->getWritablePath();
+    std::error_code ec;
+    // Without its folder the file cannot open: say so once here instead of the store's own attempt.
+    std::string path = std::filesystem::is_directory(folder, ec) ? folder + "store.db" : std::string();
+    if (!KeyValueStore::openAt(path)->isInMemory()) {
+        return true;
+    }
+    log("Runner: WARNING: the store in %s cannot be opened: nothing will be saved in this run",
+        clipForMessage(folder).c_str());
+    if (options().headless || options().fixedStep()) {
+        log("Runner: stopping: a headless or fixed-step run needs a store it can save to");
+        exitCode = 2;
         return false;
     }
     return true;
@@ -242,14 +232,25 @@ void Runner::State::execute(const ScriptLine& line) {
             log("Runner: no clock hook for line %d", line.number);
         }
     } else if (n == "screenshot") {
-        std::string path = std::filesystem::absolute(line.args[0]).string();
-        Director::getInstance()->runAfterDraw([path] { saveFrame(path); });
-        waitFrames = 1;
+        screenshot(line);
     } else if (n == "quit") {
         quit = true;
     } else {
         executeGameCommand(line);
     }
+}
+
+// A picture that was asked for and not written is a failed run, as a failed dump is.
+void Runner::State::screenshot(const ScriptLine& line) {
+    std::string path = std::filesystem::absolute(line.args[0]).string();
+    int number = line.number;
+    Director::getInstance()->runAfterDraw([this, path, number] {
+        if (!saveFrame(path)) {
+            scriptError(number, "cannot save screenshot " + clipForMessage(path));
+            quit = true;
+        }
+    });
+    waitFrames = 1;
 }
 
 void Runner::State::executeGameCommand(const ScriptLine& line) {
@@ -400,44 +401,15 @@ void Runner::addCommand(const std::string& name, CommandHandler handler) {
     commands_[name] = std::move(handler);
 }
 
-bool Runner::parse(int argc, char** argv) {
-    const char* prog = argc > 0 ? argv[0] : "runner";
-    std::string resources;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--headless") {
-            options_.headless = true;
-            continue;
-        }
-        std::string error;
-        if (!isValueOption(arg, optionNames_)) {
-            error = "unknown option " + arg;
-        } else if (i + 1 >= argc) {
-            error = arg + " needs a value";
-        } else {
-            applyOption(options_, arg, argv[++i], resources, error);
-        }
-        if (!error.empty()) {
-            std::fprintf(stderr, "%s: %s\n", prog, error.c_str());
-            return false;
-        }
-    }
-    if (resources.empty()) {
-        resources = options_.resourceRoots.empty() ? "." : options_.resourceRoots.front();
-    }
-    options_.resourceRoots = {resources, resources + "/lang/" + options_.lang};
-    return true;
-}
-
 int Runner::run(Application* app) {
     State state(*this, app);
     if (!options_.scriptPath.empty() && !state.loadScript()) {
         return 2;
     }
     if (!state.start()) {
-        return 1;
+        return state.exitCode != 0 ? state.exitCode : 1;
     }
-    if (options_.frames >= 0 || !options_.scriptPath.empty()) {
+    if (options_.fixedStep()) {
         state.loopFixed();
     } else {
         state.loopRealTime();

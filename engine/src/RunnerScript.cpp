@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "eng/Log.h"
 
 namespace eng {
 
@@ -39,9 +42,16 @@ bool parseCount(const std::string& text, int& out) {
     return true;
 }
 
-bool readScript(const std::string& path, std::vector<ScriptLine>& lines) {
+bool readScript(const std::string& path, std::vector<ScriptLine>& lines, std::string& error) {
+    // A folder opens as a stream that reads nothing: it would pass as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = clipForMessage(path) + " is a folder, not a script file";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
+        error = "cannot read " + clipForMessage(path);
         return false;
     }
     std::string text;
@@ -76,14 +86,14 @@ bool checkBuiltin(ScriptLine& line, std::string& error) {
     }
     const std::string& n = line.name;
     if (n == "wait" && !parseCount(line.args[0], line.count)) {
-        error = "bad frame count '" + line.args[0] + "'";
+        error = "bad frame count '" + clipForMessage(line.args[0]) + "'";
     } else if (n == "clock" && (line.args[0][0] != '+' || !parseCount(line.args[0].substr(1), line.count))) {
-        error = "bad clock step '" + line.args[0] + "' (want +SECONDS)";
+        error = "bad clock step '" + clipForMessage(line.args[0]) + "' (want +SECONDS)";
     } else if (n == "key" && line.args[0] != "back") {
-        error = "unknown key '" + line.args[0] + "'";
+        error = "unknown key '" + clipForMessage(line.args[0]) + "'";
     } else if (arity == 2 && !(parseCoordinate(line.args[0], line.point.x) &&
                                parseCoordinate(line.args[1], line.point.y))) {
-        error = "bad coordinates '" + line.args[0] + " " + line.args[1] + "'";
+        error = "bad coordinates '" + clipForMessage(line.args[0] + " " + line.args[1]) + "'";
     }
     return error.empty();
 }

@@ -17,8 +17,8 @@ struct ScriptLine {
 };
 
 // Every command line of the file, comments and blank lines dropped; false
-// when the file cannot be read.
-bool readScript(const std::string& path, std::vector<ScriptLine>& lines);
+// with a message when the file cannot be read or is a folder.
+bool readScript(const std::string& path, std::vector<ScriptLine>& lines, std::string& error);
 // Arguments of a built-in command; -1 when the name is not one.
 int builtinArity(const std::string& name);
 // Checks a built-in line and fills its count or point; false with a message.

@@ -31,10 +31,16 @@ class TinyApp : public Application {
 public:
     std::vector<std::string> events;
     bool launched = false;
+    bool quitAtLaunch = false;  // a real-time run then ends at its first look at the events
 
     bool applicationDidFinishLaunching() override {
         launched = true;
         log("tiny app launched");
+        if (quitAtLaunch) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
         Director* director = Director::getInstance();
         director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
         Scene* scene = Scene::create();
@@ -99,9 +105,12 @@ protected:
     }
     int run(const std::string& scriptText, std::vector<std::string> extraArgs = {}) {
         std::string script = dir.write("script.txt", scriptText);
-        std::vector<std::string> args = {"runner",     "--headless", "--resources", dir.path(),
-                                         "--data-dir", dir / "data", "--script",    script};
+        std::vector<std::string> args = {"--headless", "--data-dir", dir / "data", "--script", script};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        return runArgs(args);
+    }
+    int runArgs(std::vector<std::string> args) {
+        args.insert(args.begin(), {"runner", "--resources", dir.path()});
         std::vector<char*> argv;
         for (std::string& a : args) {
             argv.push_back(&a[0]);
@@ -186,9 +195,10 @@ TEST_F(RunnerTest, ScriptDrivesTheAppAndTakesAScreenshot) {
 
 TEST_F(RunnerTest, BadScriptLineStopsBeforeAnyFrame) {
     runner.addCommand("give", [](const std::vector<std::string>&, std::string&) { return true; });
+    const std::string huge(5 << 20, '7');  // echoed whole, it would flood the terminal
     struct Case {
-        const char* script;
-        const char* message;
+        std::string script;
+        std::string message;
     } cases[] = {
         {"wait 2\nfrobnicate 1\n", "script:2: unknown command 'frobnicate'"},
         {"# c\n\ntap 10\n", "script:3: tap takes 2 arguments"},
@@ -200,34 +210,58 @@ TEST_F(RunnerTest, BadScriptLineStopsBeforeAnyFrame) {
         {"down 1 nan\n", "script:1: bad coordinates '1 nan'"},
         {"move 1 2x\n", "script:1: bad coordinates '1 2x'"},
         {"give 1\nquit now\n", "script:2: quit takes 0 arguments"},
+        {"wait " + huge + "x\n", "script:1: bad frame count '" + huge.substr(0, 64) + "...'"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_EQ(run(c.script), 2) << c.script.substr(0, 40);
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err, std::string(c.message) + "\n") << c.script;
+        // Cut: a message that echoes the huge word whole must not print megabytes here.
+        EXPECT_EQ(err.substr(0, 300), c.message + "\n") << c.script.substr(0, 40);
         EXPECT_FALSE(app->launched);
     }
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("wait 1\n", {"--script", dir / "missing.txt"}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.txt"), std::string::npos);
-    EXPECT_FALSE(app->launched);
+    // A folder opens as a stream that reads nothing; it must not pass as an empty script.
+    const std::pair<std::string, std::string> unreadable[] = {
+        {dir / "missing.txt", "script: cannot read " + dir / "missing.txt\n"},
+        {dir.path(), "script: " + dir.path() + " is a folder, not a script file\n"},
+    };
+    for (const auto& [path, message] : unreadable) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run("wait 1\n", {"--script", path}), 2) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
+        EXPECT_FALSE(app->launched);
+    }
 }
 
-TEST_F(RunnerTest, RefusedGameCommandEndsTheRunWithItsLine) {
+// A game command that refuses and a screenshot that cannot be written both
+// end the run at their line: a run that lost what it was asked for failed.
+TEST_F(RunnerTest, FailedCommandEndsTheRunWithItsLine) {
     runner.addCommand("give", [](const std::vector<std::string>& args, std::string& error) {
         error = "give wants a number, not " + args.at(0);
         return false;
     });
-    bool shutDown = false;
-    runner.setShutdownHook([&] { shutDown = true; });
-    testing::internal::CaptureStderr();
-    int code = run("wait 2\ngive many\nwait 50\n");
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 2);
-    EXPECT_NE(err.find("script:2: give wants a number, not many\n"), std::string::npos) << err;
-    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
-    EXPECT_TRUE(shutDown);
+    int shutDowns = 0;
+    runner.setShutdownHook([&] { ++shutDowns; });
+    std::string noFolder = dir / "no-such-folder/shot.png";
+    struct Case {
+        std::string script;
+        std::string message;
+        unsigned frames;  // the screenshot's own frame runs before it fails
+    } cases[] = {
+        {"wait 2\ngive many\nwait 50\n", "script:2: give wants a number, not many\n", 2},
+        {"wait 2\nscreenshot " + noFolder + "\nwait 50\n",
+         "script:2: cannot save screenshot " + noFolder + "\n", 3},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        int code = run(c.script);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << c.script;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(Director::getInstance()->getTotalFrames(), c.frames) << c.script;
+        Director::destroyInstance();
+    }
+    EXPECT_EQ(shutDowns, 2);
 }
 
 TEST_F(RunnerTest, ScriptWithoutFramesEndsWithTheScriptAndQuitEndsAtOnce) {
@@ -236,6 +270,45 @@ TEST_F(RunnerTest, ScriptWithoutFramesEndsWithTheScriptAndQuitEndsAtOnce) {
     Director::destroyInstance();
     EXPECT_EQ(run("wait 2\nquit\nwait 9\n", {"--frames", "100"}), 0);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
+}
+
+// A store that cannot open keeps nothing. A run made for its results stops
+// before the launch; the player at the window is told and plays on.
+TEST_F(RunnerTest, UnopenableStoreStopsAHeadlessOrFixedStepRunAndWarnsAtTheWindow) {
+    dir.write("plain-file", "x");
+    dir.write("store-is-a-folder/store.db/keep", "");
+    const std::string folders[] = {
+        dir / std::string(300, 'd'),  // a name longer than the file system allows
+        dir / "plain-file",
+        dir / "store-is-a-folder",
+    };
+    const std::pair<std::vector<std::string>, int> modes[] = {
+        {{"--headless"}, 2}, {{"--frames", "5"}, 2}, {{}, 0},  // the desktop window in real time
+    };
+    app->quitAtLaunch = true;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");  // the "window" stays off screen
+    for (const std::string& folder : folders) {
+        for (const auto& [mode, code] : modes) {
+            std::vector<std::string> args = {"--data-dir", folder, "--log-file", dir / "log.txt"};
+            args.insert(args.end(), mode.begin(), mode.end());
+            std::string what =
+                folder.substr(dir.path().size(), 24) + " " + (mode.empty() ? "window" : mode[0]);
+            runner = Runner();  // options from the last parse would stay
+            app->launched = false;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(runArgs(args), code) << what;
+            std::string err = testing::internal::GetCapturedStderr();
+            setLogFile("");
+            EXPECT_NE(err.find("nothing will be saved"), std::string::npos) << what << ": " << err;
+            EXPECT_NE(ServicesTestDir::read(dir / "log.txt").find("nothing will be saved"), std::string::npos)
+                << what;
+            EXPECT_EQ(app->launched, code == 0) << what;
+            std::remove((dir / "log.txt").c_str());
+            Director::destroyInstance();
+            KeyValueStore::destroyInstance();
+        }
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void pushMouse(Uint32 type, Uint8 button, int x, int y) {
@@ -295,7 +368,8 @@ TEST_F(RunnerTest, DesktopEventsBecomeTouchesKeysAndLifecycle) {
 }
 
 TEST(RunnerParse, CommandLine) {
-    auto parse = [](Runner& r, std::vector<std::string> args) {
+    std::string err;
+    auto parse = [&err](Runner& r, std::vector<std::string> args) {
         args.insert(args.begin(), "prog");
         std::vector<char*> argv;
         for (std::string& a : args) {
@@ -303,7 +377,7 @@ TEST(RunnerParse, CommandLine) {
         }
         testing::internal::CaptureStderr();
         bool ok = r.parse(static_cast<int>(argv.size()), argv.data());
-        testing::internal::GetCapturedStderr();
+        err = testing::internal::GetCapturedStderr();
         return ok;
     };
     Runner a;
@@ -322,11 +396,29 @@ TEST(RunnerParse, CommandLine) {
     EXPECT_EQ(b.options().resourceRoots, (std::vector<std::string>{"/r", "/r/lang/jp"}));
     EXPECT_TRUE(b.options().headless);
 
+    // An empty --data-dir would quietly mean the default folder, the player's own save.
     const std::vector<std::vector<std::string>> bad = {
-        {"--lang", "../x"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frames"}, {"--seed", "x"}, {"extra"},
+        {"--lang", "../x"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frames"},
+        {"--seed", "x"},    {"extra"},           {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         Runner r;
         EXPECT_FALSE(parse(r, args)) << args[0];
+        EXPECT_NE(err.find("prog: "), std::string::npos) << args[0];
+    }
+
+    // A huge bad argument is named by its start only.
+    const std::string huge(5 << 20, 'z');
+    const std::pair<std::vector<std::string>, std::string> clipped[] = {
+        {{"--frames", huge}, "bad frame count "},
+        {{"--lang", huge}, "unknown language "},
+        {{"--" + huge}, "unknown option --"},
+    };
+    for (const auto& [args, message] : clipped) {
+        Runner r;
+        EXPECT_FALSE(parse(r, args)) << message;
+        EXPECT_LT(err.size(), 200u) << message;
+        EXPECT_NE(err.find(message + std::string(62, 'z')), std::string::npos) << err.substr(0, 200);
+        EXPECT_NE(err.find("zzz..."), std::string::npos) << message;
     }
 }

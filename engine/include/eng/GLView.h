@@ -34,6 +34,7 @@ public:
     bool isHeadless() const { return headless_; }
     void* getWindow() const { return window_; }         // SDL_Window*
     void* getSDLRenderer() const { return renderer_; }  // SDL_Renderer*
+    // Shows the frame. Headless on GL, it also waits until the frame is drawn.
     void swapBuffers();
 
 private:
@@ -47,6 +48,7 @@ private:
     bool headless_ = false;
     void* window_ = nullptr;
     void* renderer_ = nullptr;
+    void (*finish_)() = nullptr;  // glFinish, headless on GL only
 };
 
 }  // namespace eng

@@ -18,4 +18,9 @@ using LogListener = std::function<void(const std::string& tag, const std::string
 // One listener at a time; pass nullptr to remove it.
 void setLogListener(LogListener listener);
 
+// The start of an outside text (an argument, a script word, a path) for a
+// message: at most max bytes, cut at a character boundary and marked with
+// "...", so that a huge input cannot flood the terminal or the log.
+std::string clipForMessage(const std::string& text, size_t max = 64);
+
 }  // namespace eng

@@ -17,9 +17,11 @@
 //   foreground       applicationWillEnterForeground()
 //   clock +S         the clock hook with S seconds (an integer >= 0)
 //   screenshot PATH  run one frame and save it as drawn to a PNG of the full
-//                    frame size; a relative PATH is relative to the current directory
+//                    frame size; a relative PATH is relative to the current directory;
+//                    a picture that cannot be written ends the run (exit code 2)
 //   quit             end the run now
 //   <name> ARGS...   a command the game registered with addCommand
+// A script path that is a folder or cannot be read is refused (exit code 2).
 // The whole script is checked before the first frame: an unknown command, a
 // wrong argument count or a bad number prints "script:<line>: <message>" on
 // stderr and run() returns 2 without running a frame. A game command's own
@@ -47,6 +49,9 @@ struct RunnerOptions {
     std::vector<std::string> resourceRoots;    // parse() makes them [R, R/lang/<lang>]
     std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
+
+    // A script or a frame count: frames of exactly 1/60 s, whatever the machine's pace.
+    bool fixedStep() const { return frames >= 0 || !scriptPath.empty(); }
 };
 
 class Runner {
@@ -59,7 +64,8 @@ public:
     Runner();
     // Declares an extra "--name VALUE" option that lands in options().extra.
     void addOption(const std::string& name);
-    // Parses argv; false with a message on stderr for a bad command line.
+    // Parses argv; false with a message on stderr for a bad command line
+    // (outside text in it clipped to its start).
     bool parse(int argc, char** argv);
     RunnerOptions& options() { return options_; }
 
@@ -68,9 +74,11 @@ public:
     // Called once when the run ends (quit, end of frames, director end).
     void setShutdownHook(std::function<void()> hook) { shutdownHook_ = std::move(hook); }
 
-    // Opens the view, calls app->applicationDidFinishLaunching() and runs
-    // until the end. Returns the process exit code: 0, 2 for a bad script
-    // line, 1 when the view or the application did not start. The director,
+    // Opens the store, the view, calls app->applicationDidFinishLaunching()
+    // and runs until the end. Returns the process exit code: 0; 2 for a bad
+    // script or a failed command, and for a store that cannot be opened in a
+    // headless or fixed-step run (the windowed game plays on without saving,
+    // with a warning); 1 when the view or the application did not start. The director,
     // the store and the audio engine stay alive afterwards, so the caller can
     // delete the application (which may still save) before tearing them down.
     int run(Application* app);
