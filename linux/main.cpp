@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     if (!runner.parse(argc, argv) || !ReadGameOptions(runner.options(), game))
         return 2;
     InstallFrameClock(runner.options(), game);
+    if (game.hasSeed)  // the store opens inside run(), so its ids follow the seed too
+        eng::KeyValueStore::setRepeatableIds(game.seed);
     bool seedFailed = false;
     InstallLaunchSteps(game, seedFailed);
     InstallHooks(runner, seedFailed);

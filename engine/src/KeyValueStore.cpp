@@ -275,6 +275,10 @@ KeyValueStore* KeyValueStore::openAt(const std::string& path) {
     return g_instance;
 }
 
+void KeyValueStore::setRepeatableIds(uint64_t seed) {
+    storeschema::setRepeatableIds(seed);
+}
+
 void KeyValueStore::destroyInstance() {
     delete g_instance;
     g_instance = nullptr;

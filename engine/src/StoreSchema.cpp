@@ -2,7 +2,9 @@
 // turns every upsert into one more row; rebuilding it once stops the growth.
 #include "StoreSchema.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -24,7 +26,7 @@ const std::string kRebuildKv = "CREATE TABLE kv_rebuilt" + kKvColumns +
 const char* const kCreateStamp =
     "CREATE TABLE IF NOT EXISTS kv_stamp(id INTEGER PRIMARY KEY CHECK(id = 1),"
     " store_id INTEGER NOT NULL, commits INTEGER NOT NULL);"
-    "INSERT OR IGNORE INTO kv_stamp VALUES(1, random(), 0);";
+    "INSERT OR IGNORE INTO kv_stamp VALUES(1, ?1, 0);";
 
 enum class KvShape { MISSING, EXPECTED, NO_KEY, FOREIGN };
 
@@ -62,6 +64,44 @@ std::string rowCount(sqlite3* db) {
     return n;
 }
 
+std::optional<uint64_t>& idSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+// A fresh store id: random, or the next of a fixed sequence in a repeatable run.
+sqlite3_int64 newStoreId() {
+    uint64_t x = 0;
+    if (idSeed()) {
+        // splitmix64: distinct, well spread ids from consecutive states.
+        x = (*idSeed() += 0x9E3779B97F4A7C15ull);
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+        x ^= x >> 31;
+    } else {
+        sqlite3_randomness(sizeof x, &x);
+    }
+    return static_cast<sqlite3_int64>(x);
+}
+
+// Runs SQL whose last statement takes the new store id as ?1.
+int execScriptWithId(sqlite3* db, const char* sql) {
+    const char* rest = sql;
+    int rc = SQLITE_OK;
+    while (rc == SQLITE_OK && rest && *rest) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, rest, -1, &st, &rest);
+        if (rc != SQLITE_OK || !st)
+            break;
+        if (sqlite3_bind_parameter_count(st) > 0)
+            sqlite3_bind_int64(st, 1, newStoreId());
+        rc = sqlite3_step(st);
+        rc = rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+        sqlite3_finalize(st);
+    }
+    return rc;
+}
+
 int runWrites(sqlite3* db, KvShape shape, bool stamped) {
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && shape != KvShape::EXPECTED) {
@@ -69,7 +109,7 @@ int runWrites(sqlite3* db, KvShape shape, bool stamped) {
         rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK && !stamped) {
-        rc = sqlite3_exec(db, kCreateStamp, nullptr, nullptr, nullptr);
+        rc = execScriptWithId(db, kCreateStamp);
     }
     if (rc == SQLITE_OK) {
         rc = sqlite3_exec(db, kCountCommit, nullptr, nullptr, nullptr);
@@ -152,8 +192,11 @@ int prepareSchema(sqlite3* db, const std::string& path) {
 }
 
 int giveNewStoreId(sqlite3* db) {
-    return sqlite3_exec(db, "UPDATE kv_stamp SET store_id = random() WHERE id = 1", nullptr, nullptr,
-                        nullptr);
+    return execScriptWithId(db, "UPDATE kv_stamp SET store_id = ?1 WHERE id = 1");
+}
+
+void setRepeatableIds(uint64_t seed) {
+    idSeed() = seed;
 }
 
 }  // namespace storeschema

@@ -6,6 +6,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -33,6 +34,10 @@ int prepareSchema(sqlite3* db, const std::string& path);
 
 // A copy of a store is a store of its own: a new random id in its stamp.
 int giveNewStoreId(sqlite3* db);
+
+// From now on store ids follow a fixed sequence from seed, so a repeatable
+// run writes the same bytes; otherwise they are random.
+void setRepeatableIds(uint64_t seed);
 
 }  // namespace storeschema
 }  // namespace eng

@@ -4,6 +4,7 @@
 // store as it was after some flush. Until a checkpoint or the instance is
 // destroyed, the latest commits live in "<path>-wal" beside the file.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ public:
     // an empty path gives an in-memory store. For tests and the runner.
     static KeyValueStore* openAt(const std::string& path);
     // Closes the database (flushing nothing); closing checkpoints the WAL.
+    // For repeatable runs: new stores and kept copies take their ids (the
+    // fingerprint that tells a store's journal from a foreign one) from a
+    // fixed sequence instead of a random source.
+    static void setRepeatableIds(uint64_t seed);
     static void destroyInstance();
 
     // A missing key reads as the default (zero unless given).
