@@ -17,4 +17,5 @@ run new-game.txt
 run busy.txt seed-busy.txt
 run windows.txt
 run event.txt seed-event.txt
+run shop.txt seed-shop.txt
 ls "$out"

@@ -25,6 +25,7 @@
 #include "scene/AppDelegate.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "ui/CIconManager.h"
 
 // The layer's private fields, for the tests only.
 struct MainSceneProbe {
@@ -144,6 +145,14 @@ protected:
         Touch(320, 568);
         for (int i = 0; i < 600 && !gm()->GetIsGameMain(); ++i) Frame();
         ASSERT_TRUE(gm()->GetIsGameMain());
+    }
+
+    // Taps the icon bar's main icon of a window kind (0 attraction .. 3
+    // memories) and lets the window slide in; the window, or null.
+    static CWindowBase* OpenWindowByIcon(int kind) {
+        Touch(99.5f + 148.0f * static_cast<float>(kind), 148.0f);
+        Frames(20);
+        return Probe().iconManager()->GetWindow();
     }
 
     static bool Played(const std::string& name) {
