@@ -15,7 +15,7 @@ run() {  # script, [store seed]
 }
 run new-game.txt
 run busy.txt seed-busy.txt
-run windows.txt
+run playthrough.txt
 run event.txt seed-event.txt
 run shop.txt seed-shop.txt
 ls "$out"

@@ -1,7 +1,8 @@
 // The desktop executable replayed: a seeded fixed-step run over a busy
 // street (tests/data/busy-street*.txt) gives the same bytes on every run,
 // and the hash of its final state is pinned, so any change of the game's
-// behaviour shows here. Also the executable's checks of its own options.
+// behaviour shows here. A new save played through the windows by script.
+// Also the executable's checks of its own options.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "JsonChecker.h"
 
 namespace {
 
@@ -125,4 +128,24 @@ TEST_F(ReplayTest, BadSeedOrStartTimeIsRefused) {
         EXPECT_EQ(ReadFile(dir + "/out.txt").substr(0, 300), message + "\n") << args.substr(0, 40);
         EXPECT_FALSE(std::filesystem::exists(dir + "/data/store.db")) << "it started: " << args.substr(0, 40);
     }
+}
+
+// From a new save through the real main loop and the windows: an attraction
+// called, visitors swept up, a stall opened for 1000, an event started for
+// 250; the script is the one the screenshots of the windows come from.
+TEST_F(ReplayTest, NewSavePlaysThroughTheWindows) {
+    std::string script = ReadFile(Env("YOMISE_SOURCE_DIR") + "/tools/screens/playthrough.txt");
+    for (size_t at; (at = script.find("OUT")) != std::string::npos;) script.replace(at, 3, dir);
+    std::ofstream(dir + "/play.txt") << script;
+    ASSERT_EQ(Run(dir, "--script play.txt --seed 3 --start-time 1720000000"), 0)
+        << ReadFile(dir + "/out.txt");
+    JsonChecker dump(ReadFile(dir + "/playthrough.json"));
+    ASSERT_TRUE(dump.Valid());
+    EXPECT_EQ(dump.members["shopLevels"], "[1,1,0,0,0]") << "the second stall is open";
+    EXPECT_EQ(dump.members["isEventAction"], "true");
+    EXPECT_EQ(dump.members["eventType"], "0");
+    EXPECT_EQ(dump.members["canCreateCustomer"], "true");
+    const int money = std::stoi(dump.members["money"]);
+    EXPECT_GT(money, 1500 - 1000 - 250) << "the visitors swept up paid";
+    EXPECT_EQ(dump.members["downCustomers"], "[]") << "the sweep took every visitor of the lower street";
 }
