@@ -10,7 +10,7 @@ run() {  # script, [store seed]
   data="$(mktemp -d)"
   script="$data/script.txt"
   sed "s|OUT|$out|g" "$root/tools/screens/$1" > "$script"
-  "$root/build/yomise" --headless --host none --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"}
+  "$root/build/yomise" --headless --host none --seed 1 --start-time 1720000000 --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"}
   rm -rf "$data"
 }
 run new-game.txt

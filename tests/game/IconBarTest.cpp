@@ -2,12 +2,17 @@
 // main icons, the option and move buttons, taps that begin on one control
 // and end on another, the day change, the bar's fade, and the attraction
 // window it opens.
+#include <functional>
 #include <string>
 
 #include "MainSceneFixture.h"
 #include "eng/Label.h"
 #include "ui/CAttractionWindow.h"
+#include "ui/CEventDetail.h"
+#include "ui/CEventWindow.h"
 #include "ui/CIconManager.h"
+#include "ui/CShopDetail.h"
+#include "ui/CShopWindow.h"
 
 namespace {
 
@@ -175,4 +180,75 @@ TEST_F(IconBarTest, AButtonActsOnlyWhenTheTouchBeginsAndEndsOnIt) {
     Drag(w->GetButton(1)->getPosition(), eng::Vec2(320, 900));
     EXPECT_FALSE(gm()->GetCanCreateCustomer());
     EXPECT_EQ(Kind(), CIconManager::WINDOW_ATTRACTION);
+}
+
+// In every window and pop-up, a touch that begins on one button and ends on
+// another, with money enough for anything, buys, starts and opens nothing.
+TEST_F(IconBarTest, ATouchFromOneButtonToAnotherDoesNothingInAnyWindow) {
+    using W = CWindowBase*;
+    auto shop = [](W w) { return static_cast<CShopWindow*>(w); };
+    auto event = [](W w) { return static_cast<CEventWindow*>(w); };
+    const struct {
+        const char* name;
+        int icon;
+        eng::Vec2 popup;  // a tap that opens a pop-up first, or (0, 0)
+        std::function<eng::Vec2(W)> from, to;
+    } cases[] = {
+        {"attraction buttons",
+         0,
+         {},
+         [](W w) { return static_cast<CAttractionWindow*>(w)->GetButton(1)->getPosition(); },
+         [](W w) { return static_cast<CAttractionWindow*>(w)->GetButton(2)->getPosition(); }},
+        {"stall icons",
+         1,
+         {},
+         [&](W w) { return shop(w)->GetShopIcon(1)->getPosition(); },
+         [&](W w) { return shop(w)->GetShopIcon(2)->getPosition(); }},
+        {"stall buy to close",
+         1,
+         {192.5f, 581.5f},
+         [&](W w) { return shop(w)->GetDetail().GetButton(0)->getPosition(); },
+         [&](W w) { return shop(w)->GetDetail().GetButton(1)->getPosition(); }},
+        {"event icons",
+         2,
+         {},
+         [&](W w) { return event(w)->GetEventIcon(0)->getPosition(); },
+         [&](W w) { return event(w)->GetEventIcon(1)->getPosition(); }},
+        {"event start to level up",
+         2,
+         {65.5f, 581.5f},
+         [&](W w) { return event(w)->GetDetail().GetButton(0)->getPosition(); },
+         [&](W w) { return event(w)->GetDetail().GetButton(2)->getPosition(); }},
+    };
+    gm()->AddMoney(20000);
+    gm()->SetCreateTimeMax(1800);
+    gm()->SetCreateTiming(10.0f);
+    gm()->SetCreateStartTime();
+    gm()->SetCanCreateCustomer(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tap(kMainIcon[c.icon]);
+        Frames(20);
+        if (c.popup != eng::Vec2())
+            Tap(c.popup);
+        W w = Bar()->GetWindow();
+        const int money = gm()->GetMoney();
+        Drag(c.from(w), c.to(w));
+        EXPECT_EQ(gm()->GetMoney(), money);
+        EXPECT_EQ(gm()->GetShopLv(1) + gm()->GetShopLv(2), 0);
+        EXPECT_EQ(gm()->GetEventLv(0) + gm()->GetEventLv(1), 0);
+        EXPECT_FALSE(gm()->GetIsEventAction());
+        EXPECT_EQ(gm()->GetCreateTimeMax(), 1800) << "no new attraction";
+        EXPECT_EQ(Kind(), c.icon) << "the window stays open";
+        if (c.popup == eng::Vec2()) {
+            EXPECT_EQ(c.icon == 1 ? shop(w)->GetDetail().GetPanel() != nullptr : false, false) << "no pop-up";
+            EXPECT_EQ(c.icon == 2 ? event(w)->GetSelectedEvent() : 5, 5) << "no pop-up";
+        }
+        if (c.popup != eng::Vec2())
+            Tap(c.icon == 1 ? shop(w)->GetDetail().GetButton(1)->getPosition()
+                            : event(w)->GetDetail().GetButton(1)->getPosition());
+        Tap(eng::Vec2(320, 1000));  // clears the detail flag before the icon closes the window
+        Tap(kMainIcon[c.icon]);
+        ASSERT_EQ(Kind(), CIconManager::WINDOW_NONE);
+    }
 }
