@@ -17,4 +17,17 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Leaks are checked; only the graphics driver's own are suppressed (tools/lsan.supp).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
-(cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" -LE jvm)
+# LeakSanitizer's own stop-the-world tracer now and then crashes at a test's
+# exit on a busy machine ("Tracer caught signal 11", a known sanitizer fault,
+# not a leak and not a test failure). When every failure of the run is that
+# crash, the failed tests run once more; any other failure fails at once.
+log="$root/build-asan/ctest-output.txt"
+if ! (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" -LE jvm) 2>&1 | tee "$log"; then
+  failures=$(grep -cE '\*\*\*(Failed|Exception)' "$log" || true)
+  crashes=$(grep -c 'Tracer caught signal' "$log" || true)
+  if [ "$crashes" -eq 0 ] || [ "$crashes" -lt "$failures" ]; then
+    exit 1
+  fi
+  echo "test: $crashes sanitizer tracer crash(es) at exit; running the failed tests once more"
+  (cd "$root/build-asan" && ctest --output-on-failure --rerun-failed -LE jvm)
+fi

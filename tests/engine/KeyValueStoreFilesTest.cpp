@@ -107,11 +107,13 @@ TEST_F(KeyValueStoreTest, ForeignWalIsMovedAsideAndTheStoreOpensWithItsOwnRows) 
 TEST_F(KeyValueStoreTest, OwnWalIsApplied) {
     const struct {
         const char* what;
-        std::function<void(const std::string& path)> write;
+        // Returns a connection still open while the files are copied, or null.
+        std::function<sqlite3*(const std::string& path)> write;
     } cases[] = {
         {"pending",
          [](const std::string& p) {
              flushAndTakeWal(p, {{"money", 12345}});
+             return static_cast<sqlite3*>(nullptr);
          }},
         {"copied by a checkpoint",
          [](const std::string& p) {
@@ -120,6 +122,7 @@ TEST_F(KeyValueStoreTest, OwnWalIsApplied) {
              sqlite3_open(p.c_str(), &db);
              sqlite3_exec(db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
              sqlite3_close(db);
+             return static_cast<sqlite3*>(nullptr);
          }},
         {"made before stamps",
          [](const std::string& p) {
@@ -130,17 +133,18 @@ TEST_F(KeyValueStoreTest, OwnWalIsApplied) {
                  "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value); PRAGMA journal_mode=WAL;"
                  "INSERT INTO kv VALUES('money', 0, 12345);",
                  nullptr, nullptr, nullptr);
-             // Left open: copied below while its rows are only in the WAL.
+             return db;  // open while copied: its rows are only in the WAL
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ServicesTestDir source, target;
-        c.write(source / "store.db");
+        sqlite3* open = c.write(source / "store.db");
         std::string wal = ServicesTestDir::read(source / "store.db-wal");
         ASSERT_GT(wal.size(), 32u);
         target.write("store.db", ServicesTestDir::read(source / "store.db"));
         target.write("store.db-wal", wal);
+        sqlite3_close(open);
         KeyValueStore::destroyInstance();
         logged.clear();
         KeyValueStore* s = KeyValueStore::openAt(target / "store.db");
