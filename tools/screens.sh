@@ -16,4 +16,5 @@ run() {  # script, [store seed]
 run new-game.txt
 run busy.txt seed-busy.txt
 run windows.txt
+run keepsakes.txt seed-keepsakes.txt
 ls "$out"
