@@ -18,4 +18,5 @@ run busy.txt seed-busy.txt
 run playthrough.txt
 run event.txt seed-event.txt
 run shop.txt seed-shop.txt
+run keepsakes.txt seed-keepsakes.txt
 ls "$out"

@@ -1,5 +1,6 @@
 // The sprite life shared by the actors: each actor retains its picture while
-// it lives and gives it up in RemoveSprite.
+// it lives and gives it up in RemoveSprite. Coins and memory pieces also
+// share where they pop out of a customer.
 #pragma once
 #include "eng/Sprite.h"
 
@@ -12,3 +13,11 @@ inline void ReleaseActorSprite(eng::Sprite*& sprite) {
     sprite->release();
     sprite = nullptr;
 }
+
+// Where a coin or memory piece pops out of a tapped customer, in street
+// coordinates: up to 30 either way of the customer's screen point (x drawn
+// first), and 1136 higher on the upper street.
+eng::Vec2 PopOutPosition(const eng::Vec2& point, bool isUp);
+
+// Puts a new actor's sprite on the main scene at its place and depth.
+void ShowActorSprite(eng::Sprite* sprite, const eng::Vec2& at, float z);

@@ -8,7 +8,6 @@
 #include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
-#include "scene/CGameMain.h"
 #include "state/GameManager.h"
 #include "util/TavinUtil.h"
 
@@ -18,8 +17,6 @@ const char* const kCoinImage = "UI_com_coin.png";
 const char* const kCountSe = "SYS_008.mp3";  // entry 6 of the sound table
 const eng::Vec2 kTarget(38.0f, 1088.5f);     // the HUD's money icon on the screen
 const float kArriveDistance = 20.0f;
-const float kUpperStreetShift = 1136.0f;
-const float kScatter = 30.0f;  // half-width of the pop-up offset
 const float kZOrder = 220.0f;
 const float kStartFlySpeed = 300.0f;
 const float kFlySpeedGainPerFrame = 1.008f;
@@ -56,13 +53,8 @@ CMoney::CMoney(const eng::Vec2& point, bool isUp)
       isMoveUp(false) {
     GameManager* g = GameManager::GetInstance();
     sprite->retain();
-    float dx = g->GetRandom(-kScatter, kScatter);  // x is drawn first
-    float dy = g->GetRandom(-kScatter, kScatter);
-    position = point + eng::Vec2(dx, dy + (isUp ? kUpperStreetShift : 0.0f));
-    sprite->setPosition(ScreenPosition());
-    sprite->setGlobalZOrder(kZOrder);
-    if (CGameMain* scene = g->GetMainScene())
-        scene->addChild(sprite);
+    position = PopOutPosition(point, isUp);
+    ShowActorSprite(sprite, ScreenPosition(), kZOrder);
     spiralReverse = TossBelowHalf(g);
     spinReverse = TossBelowHalf(g);
     sprite->setScale(0.0f);

@@ -1,10 +1,38 @@
-// COmoide: the memory-piece table and the parts of the piece that the game
-// state relies on.
+// COmoide: the memory-piece table, and the piece's pop, bounces, flight and
+// arrival at the money icon.
 #include "actors/COmoide.h"
 
+#include <algorithm>
+
+#include "actors/ActorSprite.h"
 #include "debug/JsonWriter.h"
+#include "eng/AudioEngine.h"
+#include "eng/Log.h"
+#include "eng/Sprite.h"
+#include "state/GameManager.h"
 
 namespace {
+
+const char* const kCountSe = "SYS_008.mp3";  // entry 6 of the sound table
+const eng::Vec2 kTarget(38.0f, 1088.5f);     // the HUD's money icon on the screen
+const float kArriveDistance = 20.0f;
+const float kFloorDrop = 20.0f;  // the street lies this far below the pop-out point
+const float kZOrder = 220.0f;
+const float kMinPopSideways = 30.0f;  // units per second
+const float kMaxPopSideways = 50.0f;
+const float kMinPopUp = 430.0f;
+const float kMaxPopUp = 450.0f;
+const float kBounceKeep = 0.8f;        // share of the speed a bounce keeps
+const float kSettledSpeed = 0.1f;      // a bounce slower than this ends the bouncing
+const float kGravityPerFrame = 15.0f;  // units per second taken off velocity.y
+const float kFlyPower = 18.0f;
+const float kPullFactorPerFrame = 2.0f;  // velocity gained toward the icon, x flyPower
+const float kStepFactorPerFrame = 1.5f;  // units stepped toward the icon, x flyPower
+const float kBounceScale = 1.2f;         // size while on the street
+const float kBounceGrowth = 3.5f;        // scale per second
+const float kFlightScale = 0.3f;         // size on arrival
+const float kFlightShrink = 1.5f;        // scale per second
+const int kFirstEntry = 30;              // collection entry of piece 0
 
 // clang-format off
 // One row per piece: image, eventType, eventLv, rarity, customers, visitsNeeded, weight.
@@ -48,19 +76,127 @@ const COmoide::OmoideData omoideData[COmoide::kTableRows] = {
 };
 // clang-format on
 
+// A piece outside the table would read a picture that does not exist.
+int CheckedIndex(int index) {
+    if (index >= 0 && index < COmoide::kTableRows)
+        return index;
+    eng::logTag("COmoide", "no memory piece %d, shown as piece 0", index);
+    return 0;
+}
+
+// A coin toss: int 0..100 below 50.
+bool TossBelowHalf(GameManager* g) {
+    return g->GetRandom(0, 100) < 50;
+}
+
 }  // namespace
 
 const COmoide::OmoideData& COmoide::GetOmoideData(int index) {
     return omoideData[index >= 0 && index < kTableRows ? index : 0];
 }
 
-COmoide::COmoide(const eng::Vec2& point, bool isUp, int index)
-    : position(point + eng::Vec2(0.0f, isUp ? 1136.0f : 0.0f)), index(index) {}
+COmoide::COmoide(const eng::Vec2& point, bool isUp, int piece)
+    : sprite(nullptr),
+      flyPower(kFlyPower),
+      isCanDelete(false),
+      floorY(0.0f),
+      isMoveUp(false),
+      bounceSpeed(0.0f),
+      scale(0.0f),
+      index(CheckedIndex(piece)),
+      bounces(0) {
+    GameManager* g = GameManager::GetInstance();
+    sprite = eng::Sprite::create(GetOmoideData(index).image);
+    sprite->retain();
+    position = PopOutPosition(point, isUp);
+    ShowActorSprite(sprite, ScreenPosition(), kZOrder);
+    floorY = position.y - kFloorDrop;
+    Throw(g);
+    sprite->setScale(scale);
+}
 
-void COmoide::Update(float) {}
+// Up and to one side, either way.
+void COmoide::Throw(GameManager* g) {
+    float vx = g->GetRandom(kMinPopSideways, kMaxPopSideways);  // x is drawn first
+    velocity = eng::Vec2(vx, g->GetRandom(kMinPopUp, kMaxPopUp));
+    if (TossBelowHalf(g))
+        velocity.x = -velocity.x;
+    bounceSpeed = velocity.y;
+}
+
+COmoide::~COmoide() {
+    RemoveSprite();
+}
+
+void COmoide::Update(float dt) {
+    if (isCanDelete)
+        return;
+    scale = sprite->getScale();
+    if (isMoveUp)
+        MoveUp(dt);
+    else
+        MoveBound(dt);
+    sprite->setScale(scale);
+    position += velocity * dt;
+    sprite->setPosition(ScreenPosition());
+    sprite->setVisible(!GameManager::GetInstance()->GetIsDayChange());
+    if (sprite->getPosition().distance(kTarget) < kArriveDistance)
+        Arrive();
+}
+
+// Gravity is taken off once a frame, not scaled by dt: the bounce assumes 60
+// frames a second. A piece that sinks under the floor bounces again each frame
+// until it is slow enough to settle, which is how it comes to rest.
+void COmoide::MoveBound(float dt) {
+    if (position.y < floorY)
+        Bounce();
+    velocity.y -= kGravityPerFrame;
+    scale = std::min(scale + kBounceGrowth * dt, kBounceScale);
+}
+
+void COmoide::Bounce() {
+    bounceSpeed *= kBounceKeep;
+    velocity.y = bounceSpeed;
+    velocity.x *= kBounceKeep;
+    ++bounces;
+    if (bounceSpeed < kSettledSpeed)
+        isMoveUp = true;
+}
+
+// The pull and the step are once a frame, so the piece speeds up as it goes.
+void COmoide::MoveUp(float dt) {
+    eng::Vec2 d = (kTarget - sprite->getPosition()).getNormalized();
+    velocity += d * (flyPower * kPullFactorPerFrame);
+    position += d * (flyPower * kStepFactorPerFrame);
+    scale = std::max(scale - kFlightShrink * dt, kFlightScale);
+}
+
+// The count sound is shared with the coins: arrivals within a tenth of a
+// second play it once. The piece pays nothing; it was owned at the drop.
+void COmoide::Arrive() {
+    GameManager* g = GameManager::GetInstance();
+    if (!g->GetIsCountSe()) {
+        eng::AudioEngine::getInstance()->playEffect(kCountSe, false, 1.0f, 0.0f, 1.0f);
+        g->OnIsCountSe();
+    }
+    g->OmoideEffectCreate(sprite->getPosition(), GetOmoideData(index).image);
+    RemoveSprite();
+    isCanDelete = true;
+}
+
+eng::Vec2 COmoide::ScreenPosition() const {
+    return eng::Vec2(position.x, position.y + GameManager::GetInstance()->GetScreenVectorY());
+}
+
+void COmoide::RemoveSprite() {
+    ReleaseActorSprite(sprite);
+}
 
 void COmoide::DumpFields(JsonWriter& w) const {
     w.Field("type", index).Field("state", isMoveUp ? 1 : 0);
     w.Field("x", position.x).Field("y", position.y);
-    w.Field("isCanDelete", isCanDelete);
+    w.Field("entry", kFirstEntry + index).Field("isCanDelete", isCanDelete);
+    w.Field("velocityX", velocity.x).Field("velocityY", velocity.y);
+    w.Field("bounces", bounces).Field("bounceSpeed", bounceSpeed).Field("floorY", floorY);
+    w.Field("isMoveUp", isMoveUp).Field("scale", scale).Field("flyPower", flyPower);
 }

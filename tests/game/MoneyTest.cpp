@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameStateFixture.h"
+#include "ActorTestFixture.h"
 #include "actors/CMoney.h"
 #include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
@@ -16,13 +16,10 @@ namespace {
 const float kFrame = 1.0f / 60.0f;
 const eng::Vec2 kIcon(38.0f, 1088.5f);
 
-class MoneyTest : public GameStateTest {
+class MoneyTest : public ActorTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        eng::AudioEngine::setSimulated(true);
-        eng::AudioEngine::getInstance()->clearHistory();
-        gm()->DataLoad();
+        ActorTest::SetUp();
         gm()->SeedRandom(20240823);
     }
 
@@ -63,12 +60,7 @@ protected:
         return out;
     }
 
-    static int CountSounds() {
-        const auto& history = eng::AudioEngine::getInstance()->getEffectHistory();
-        return int(std::count_if(history.begin(), history.end(), [](const eng::AudioEngine::EffectRecord& r) {
-            return r.name == "SYS_008.mp3" && !r.loop && r.pitch == 1.0f && r.pan == 0.0f && r.gain == 1.0f;
-        }));
-    }
+    static int CountSounds() { return Plays("SYS_008.mp3"); }
 
     // Live entries of the money-effect table, read from the state dump.
     static int MoneyEffects() {

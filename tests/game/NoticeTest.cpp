@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GameStateFixture.h"
+#include "ActorTestFixture.h"
 #include "RewardPictures.h"
 #include "actors/CNotice.h"
 #include "eng/AudioEngine.h"
@@ -13,21 +13,9 @@ namespace {
 
 const float kFrame = 1.0f / 60.0f;
 
-class NoticeTest : public GameStateTest {
+class NoticeTest : public ActorTest {
 protected:
-    void SetUp() override {
-        GameStateTest::SetUp();
-        eng::AudioEngine::setSimulated(true);
-        eng::AudioEngine::getInstance()->clearHistory();
-        gm()->DataLoad();
-    }
-
-    static int Sounds() {
-        const auto& history = eng::AudioEngine::getInstance()->getEffectHistory();
-        return int(std::count_if(history.begin(), history.end(), [](const eng::AudioEngine::EffectRecord& r) {
-            return r.name == "SYS_006.mp3" && !r.loop && r.pitch == 1.0f && r.pan == 0.0f && r.gain == 1.0f;
-        }));
-    }
+    static int Sounds() { return Plays("SYS_006.mp3"); }
     static void SetMoneyTo(int amount) { gm()->AddMoney(amount - gm()->GetMoney()); }
 
     RewardPictures pictures{{"UI_top_text01.png", "UI_top_text02.png", "UI_top_text03.png"}};
