@@ -15,7 +15,11 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 "$root/tools/build.sh" build-asan -DYOMISE_SANITIZE=ON -DYOMISE_ASSETS=OFF \
   -DYOMISE_RESOURCES_DIR="$root/build/Resources"
 # Leaks are checked; only the graphics driver's own are suppressed (tools/lsan.supp).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+# intercept_tls_get_addr=0: with it on, the leak checker follows the dynamic
+# TLS of the graphics driver's threads and its tracer crashes on an entry the
+# driver has torn down (every time, in one render test); the heap is still
+# checked in full.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp"
 # LeakSanitizer's own stop-the-world tracer now and then crashes at a test's
 # exit on a busy machine ("Tracer caught signal 11", a known sanitizer fault,
