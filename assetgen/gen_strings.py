@@ -47,6 +47,7 @@ LAYOUT = (
     (r"UI_KYAKUYOSE|UI_YOMISE|UI_EVENT", 12, 1, 1),  # window titles, size 39
     (r"UI_EXPLAIN_\w+|UI_EVENT_EXPLAIN", 46, 1, 2),  # window explanations, size 25
     (r"SHOP0\d_TITLE", 24, 1, 1),            # stall pop-up title, size 33
+    (r"PUSH_\w+", 60, 1, 1),                 # reminder: one short line on the notification
 )
 SENDER_UNITS = 32  # "<title> <LETTER_FROM>" on the letter, size 30
 

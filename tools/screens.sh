@@ -13,6 +13,8 @@ run() {  # script, [store seed]
   "$root/build/yomise" --headless --host none --seed 1 --start-time 1720000000 --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"}
   rm -rf "$data"
 }
+run guide.txt
+run options.txt
 run new-game.txt
 run busy.txt seed-busy.txt
 run playthrough.txt

@@ -1,21 +1,40 @@
-// Launch order, the background save and the foreground return count.
+// Launch order, the background save with its reminder, and the foreground
+// return count.
 #include "scene/AppDelegate.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "platform/LocalNotification.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 #include "util/LocalizeUtil.h"
 
 namespace {
+// One tag for every reminder: a new one replaces the last, so at most one waits.
+const int kReminderTag = 1;
+const char* const kReminderText = "PUSH_ATTRACTION_END";
+
 std::function<bool()>& launchHook() {
     static std::function<bool()> hook;
     return hook;
+}
+
+// Seconds until the visitors stop coming, or 0 when the player has not asked
+// for reminders or nothing is left to come.
+int64_t SecondsUntilArrivalsEnd() {
+    GameManager* gm = GameManager::GetInstance();
+    if (!gm->GetPush() || !gm->GetCanCreateCustomer())
+        return 0;
+    // 64 bits: a stored start time far off the clock must not overflow.
+    return std::max<int64_t>(0, gm->ArrivalsEndTime() - GameManager::GetRealTime());
 }
 }  // namespace
 
@@ -37,6 +56,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     SetUpDirector();
     eng::FileUtils::getInstance()->addSearchPath("sound");
     LocalizedInit();
+    // A reminder left by a run that ended in the background must not ring
+    // while the player is back in the game.
+    LocalNotification::cancel(kReminderTag);
     // Saved progress is read later, when the main scene has built the streets.
     GameManager::GetInstance();
     GameManager::InitZukanData();
@@ -69,22 +91,32 @@ void AppDelegate::applicationDidEnterBackground() {
     NoteNextArrival();
 }
 
-// With notifications on and an attraction running, the next arrival is the
-// natural moment for a reminder. It is worked out but nothing is scheduled:
-// the game has no reminder text, and a reminder the player did not ask for
-// in this version would be new behaviour.
-void AppDelegate::NoteNextArrival() const {
-    GameManager* gm = GameManager::GetInstance();
-    if (!gm->GetPush() || !gm->GetCanCreateCustomer())
+// With notifications on, one reminder rings when the last visitor of the
+// running attraction has come, the moment to call in the next ones.
+void AppDelegate::NoteNextArrival() {
+    const int64_t secondsLeft = SecondsUntilArrivalsEnd();
+    if (secondsLeft == 0)
         return;
-    // 64 bits: a stored start time far off the clock must not overflow.
-    long long secondsLeft = static_cast<long long>(gm->GetCreateTimeMax()) - gm->GetCreateElapsedTime();
-    eng::log("AppDelegate: next arrival in %lld s, no reminder scheduled", secondsLeft);
+    const char* text = LocalizedCString(kReminderText);
+    if (*text == '\0') {
+        eng::log("AppDelegate: the strings file has no text under %s; no reminder scheduled", kReminderText);
+        return;
+    }
+    LocalNotification::show(text, SaturateToInt(secondsLeft), kReminderTag);
+    isReminderPending = true;
+}
+
+void AppDelegate::CancelReminder() {
+    if (!isReminderPending)
+        return;
+    LocalNotification::cancel(kReminderTag);
+    isReminderPending = false;
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     inBackground = false;
+    CancelReminder();
     GameManager::GetInstance()->SetIsReturnCreate(true);
     CountReturn();
 }

@@ -26,8 +26,10 @@ public:
 
 private:
     void SetUpDirector();
-    void NoteNextArrival() const;
+    void NoteNextArrival();
+    void CancelReminder();
     void CountReturn() const;
 
-    bool inBackground = false;  // repeated background notifications save once
+    bool inBackground = false;       // repeated background notifications save once
+    bool isReminderPending = false;  // this run scheduled a reminder that a return cancels
 };

@@ -158,6 +158,8 @@ public:
     void SetEventStartTime() { eventStartTime = GetRealTime(); }
     int GetEventStartTime() const { return eventStartTime; }
     int GetEventElapsedTime() const;
+    // When arrivals stop: the attraction's end, or a running event's if later.
+    int64_t ArrivalsEndTime() const;
     void SetFeverStartTime();
     int GetFeverTime() const;
 
@@ -246,7 +248,6 @@ private:
     void EndFeverTime();
     void CreateArrivals(int64_t n);
     int64_t EndTimeFeverExtra(int saved);
-    int64_t ArrivalsEndTime() const;
     bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
 

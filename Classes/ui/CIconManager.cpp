@@ -175,9 +175,10 @@ void CIconManager::TouchMemoriesIcon(const eng::Rect& r, const eng::Vec2& p) {
     TouchMainIcon(WINDOW_MEMORIES, r, p);
 }
 
-// The icon of the open window closes it; another icon swaps windows in one tap.
+// The icon of the open window closes it; another icon swaps windows in one
+// tap. The option window is left only through its own close button.
 void CIconManager::TouchMainIcon(int kind, const eng::Rect& r, const eng::Vec2& p) {
-    if (IsDetailShown() || !r.containsPoint(p) || touchDownIcon != kind)
+    if (IsDetailShown() || openWindowKind == WINDOW_OPTION || !r.containsPoint(p) || touchDownIcon != kind)
         return;
     if (window && openWindowKind == kind) {
         DeleteWindow();

@@ -122,6 +122,11 @@ protected:
         Dispatcher()->dispatchTouchEnded(p);
     }
     static void Touch(float x, float y) { Touch(eng::Vec2(x, y)); }
+    // A touch that begins at one point and ends at another.
+    static void Touch(const eng::Vec2& from, const eng::Vec2& to) {
+        Dispatcher()->dispatchTouchBegan(from);
+        Dispatcher()->dispatchTouchEnded(to);
+    }
 
     static GameManager* gm() { return GameManager::GetInstance(); }
     static eng::KeyValueStore* store() { return eng::KeyValueStore::getInstance(); }
@@ -161,6 +166,12 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    static int PlayCount(const std::string& name) {
+        int n = 0;
+        for (const auto& e : audio()->getEffectHistory()) n += e.name == name ? 1 : 0;
+        return n;
     }
 
     bool Logged(const std::string& part) const {

@@ -81,6 +81,25 @@ TEST_F(DesktopHostTest, BackAsksTheHostAndItsConfirmationEndsTheGameAtTheNextTou
     EXPECT_FALSE(Exists(dir + "/after.json")) << "the game went on after the confirmed quit";
 }
 
+// With an attraction running and the notification option on, the desktop
+// host says what it would show and when: going away schedules the reminder
+// for the attraction's end, coming back cancels it; a launch first cancels
+// whatever an earlier run left, and the teardown at the end schedules again.
+TEST_F(DesktopHostTest, TheHostLogsTheReminderAndItsCancellation) {
+    std::ofstream(dir + "/seed.txt")
+        << "save int 1\nisStartHelp int 1\nPush bool true\n"
+           "canCreateCustomer bool true\ncreateStartTime int now-300\n"
+           "createTimeMax int 900\ncreateTiming float 10.0\nsaveTime int now-0\n";
+    ASSERT_EQ(Run("wait 30\nbackground\nforeground\nquit\n", "--store-seed seed.txt"), 0) << log;
+    const std::string shown = "[host] notification 1 in 600 s (at ";
+    const size_t first = log.find(shown);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(Count(log, shown), 2) << log;
+    EXPECT_EQ(Count(log, "[host] notification 1 cancelled"), 2) << log;
+    EXPECT_LT(log.find("[host] notification 1 cancelled"), first) << "the launch cancels first";
+    EXPECT_NE(log.find("[host] notification 1 cancelled", first), std::string::npos) << log;
+}
+
 TEST_F(DesktopHostTest, WithoutAHostTheGameRunsAndSaysSoOnce) {
     ASSERT_EQ(Run("wait 5\nkey back\ntap 320 900\nwait 5\ndump after.json\n", "--host none"), 0) << log;
     EXPECT_EQ(Count(log, "no Java host (--host none): the game runs without one"), 1) << log;

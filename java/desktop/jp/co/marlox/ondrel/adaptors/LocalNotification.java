@@ -1,11 +1,19 @@
-// The desktop host's local notifications: log lines, nothing is scheduled.
+// The desktop host's local notifications: nothing is scheduled, the log says
+// what would be shown and at what time of the desktop's clock.
 package jp.co.marlox.ondrel.adaptors;
 
+import java.time.LocalDateTime;
+import java.time.format.DateTimeFormatter;
+import java.time.temporal.ChronoUnit;
+
 public final class LocalNotification {
+    private static final DateTimeFormatter WHEN = DateTimeFormatter.ofPattern("yyyy-MM-dd HH:mm:ss");
+
     private LocalNotification() {}
 
     public static void showLocalNotification(String message, int interval, int tag) {
-        System.err.println("[host] notification " + tag + " in " + interval + " s: " + message);
+        String at = LocalDateTime.now().plusSeconds(interval).truncatedTo(ChronoUnit.SECONDS).format(WHEN);
+        System.err.println("[host] notification " + tag + " in " + interval + " s (at " + at + "): " + message);
     }
 
     public static void cancelLocalNotification(int tag) {
