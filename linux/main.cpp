@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance()->setAppName("yomise");
     eng::Runner runner;
     runner.options().resourceRoots = {YOMISE_RESOURCES};
+    runner.options().title = "yomise";
     AddGameOptions(runner);
     runner.addOption("dump-state");
     runner.addOption("host");
