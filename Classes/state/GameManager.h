@@ -217,11 +217,14 @@ public:
     void DelHelp();
     void OffIsCountSe(float dt);
 
-    // Day cycle and fireworks.
+    // Day cycle and fireworks (GameManagerDay.cpp).
     void SetDayChange();
     void DayChangeUpdate(float dt);
     void CreateFireworks(float dt);
     void UpdateFireworks(float dt);
+    CFireworksManager* GetFireworksPtr(int i) const;
+    float GetDayChangeTimer() const { return dayChangeTimer; }
+    int GetTapNum() const { return tapNum; }
 
 private:
     GameManager();
@@ -248,6 +251,11 @@ private:
     int64_t ArrivalsEndTime() const;
     bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
+    // The day cycle (GameManagerDay.cpp).
+    int GetDayChangeIndex() const;
+    void StartDayChange();
+    void EndDayChange();
+    void LaunchFireworks();
 
     static GameManager* mySingleton;
     static ZukanData zukanData[kZukanPages][kZukanSlots];
