@@ -16,4 +16,5 @@ run() {  # script, [store seed]
 run new-game.txt
 run busy.txt seed-busy.txt
 run windows.txt
+run fireworks.txt seed-fireworks.txt
 ls "$out"
