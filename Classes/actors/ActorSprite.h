@@ -4,9 +4,10 @@
 #pragma once
 #include "eng/Sprite.h"
 
-// Takes the sprite off the screen, drops the actor's reference and clears the
-// pointer; does nothing once it is gone.
-inline void ReleaseActorSprite(eng::Sprite*& sprite) {
+// Takes the sprite (or any node an actor keeps) off the screen, drops the
+// actor's reference and clears the pointer; does nothing once it is gone.
+template <typename NodeType>
+inline void ReleaseActorSprite(NodeType*& sprite) {
     if (!sprite)
         return;
     sprite->removeFromParent();

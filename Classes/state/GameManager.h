@@ -219,11 +219,14 @@ public:
     void DelHelp();
     void OffIsCountSe(float dt);
 
-    // Day cycle and fireworks.
+    // Day cycle and fireworks (GameManagerDay.cpp).
     void SetDayChange();
     void DayChangeUpdate(float dt);
     void CreateFireworks(float dt);
     void UpdateFireworks(float dt);
+    CFireworksManager* GetFireworksPtr(int i) const;
+    float GetDayChangeTimer() const { return dayChangeTimer; }
+    int GetTapNum() const { return tapNum; }
 
 private:
     GameManager();
@@ -250,6 +253,11 @@ private:
     int64_t EndTimeFeverExtra(int saved);
     bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
+    // The day cycle (GameManagerDay.cpp).
+    int GetDayChangeIndex() const;
+    void StartDayChange();
+    void EndDayChange();
+    void LaunchFireworks();
 
     static GameManager* mySingleton;
     static ZukanData zukanData[kZukanPages][kZukanSlots];

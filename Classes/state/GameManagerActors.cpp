@@ -1,7 +1,6 @@
 // GameManager: customer arrival (the arrival clock, the type draw, the
 // arrivals of the time away) and the fixed actor tables: creation into the
-// first free slot, per-frame update, touch forwarding and deletion. The
-// day-cycle entry points at the end belong to the day cycle.
+// first free slot, per-frame update, touch forwarding and deletion.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -428,10 +427,6 @@ void GameManager::OffIsCountSe(float dt) {
         countSeTimer = 0.0f;
     }
 }
-
-void GameManager::SetDayChange() {}
-void GameManager::DayChangeUpdate(float) {}
-void GameManager::CreateFireworks(float) {}
 
 void GameManager::UpdateFireworks(float dt) {
     UpdateTable(fireworks, dt);
