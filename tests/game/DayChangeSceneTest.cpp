@@ -24,7 +24,7 @@ protected:
 
     static float StreetY() { return Probe().bg02()->getPositionY(); }
     static int HudOpacity() { return gm()->GetUIData()->GetMoneyLabel()->getOpacity(); }
-    static int BarOpacity() { return Probe().icons()->GetMainIcon(0)->getOpacity(); }
+    static int BarOpacity() { return Probe().iconManager()->GetMainIcon(0)->getOpacity(); }
 
     static bool AnyShell() {
         for (int i = 0; i < GameManager::kFireworksSlots; ++i) {
