@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "WindowSize.h"
 #include "eng/Log.h"
 #include "eng/Texture2D.h"
 
 namespace eng {
 
 namespace {
-
-const float kMaxScreenShare = 0.9f;  // of the usable display height, for a desktop window
 
 bool startVideo(bool headless) {
     if (headless) {
@@ -29,6 +28,15 @@ bool startVideo(bool headless) {
         return false;
     }
     return true;
+}
+
+// A size SDL can open, with the video started for it.
+bool canOpen(int width, int height, bool headless) {
+    if (width <= 0 || height <= 0) {
+        log("view: bad frame size %dx%d", width, height);
+        return false;
+    }
+    return startVideo(headless);
 }
 
 int driverIndex(const char* name) {
@@ -84,33 +92,31 @@ FinishFunction headlessFinish(SDL_Renderer* renderer) {
     return finish;
 }
 
-// Fits the requested size into ~90% of the usable display height, keeping its aspect.
-void fitToScreen(int& w, int& h) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
-        return;
-    }
-    int maxH = int(float(usable.h) * kMaxScreenShare);
-    if (h > maxH) {
-        w = std::max(1, int(float(w) * float(maxH) / float(h)));
-        h = maxH;
-    }
-}
-
 }  // namespace
 
 GLView* GLView::create(const std::string& title, int width, int height, bool headless) {
-    if (width <= 0 || height <= 0) {
-        log("view: bad frame size %dx%d", width, height);
+    if (!canOpen(width, height, headless)) {
         return nullptr;
     }
-    if (!startVideo(headless)) {
+    if (headless) {
+        return open(title, width, height, true, SDL_WINDOW_HIDDEN);
+    }
+    WindowSize size = defaultWindowSize({width, height});
+    return open(title, size.width, size.height, false, SDL_WINDOW_RESIZABLE);
+}
+
+GLView* GLView::createWindow(const std::string& title, int width, int height, bool fullscreen) {
+    if (!canOpen(width, height, false)) {
         return nullptr;
     }
-    Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    if (!headless) {
-        fitToScreen(width, height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    return open(title, width, height, false, flags);
+}
+
+GLView* GLView::open(const std::string& title, int width, int height, bool headless, unsigned flags) {
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
@@ -127,10 +133,9 @@ GLView* GLView::create(const std::string& title, int width, int height, bool hea
     view->window_ = window;
     view->renderer_ = renderer;
     view->finish_ = headless ? headlessFinish(renderer) : nullptr;
-    int outW = width, outH = height;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    view->frame_ = Size(float(outW), float(outH));
+    view->frame_ = view->windowed_ = Size(float(width), float(height));
     view->updateScale();
+    view->windowResized();
     return view;
 }
 
@@ -170,6 +175,39 @@ void GLView::setFrameSize(float width, float height) {
         }
     }
     updateScale();
+}
+
+void GLView::setFullscreen(bool on) {
+    auto* window = static_cast<SDL_Window*>(window_);
+    if (headless_ || !window || on == isFullscreen()) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("view: cannot turn fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    if (!on) {
+        // Not every video driver puts the windowed size back by itself.
+        SDL_SetWindowSize(window, int(windowed_.width), int(windowed_.height));
+    }
+    log("view: fullscreen %s", on ? "on" : "off");
+}
+
+bool GLView::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void GLView::windowResized() {
+    auto* window = static_cast<SDL_Window*>(window_);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &w, &h) == 0) {
+        setFrameSize(float(w), float(h));
+    }
+    const Uint32 notWindowed = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if (!headless_ && window && (SDL_GetWindowFlags(window) & notWindowed) == 0) {
+        SDL_GetWindowSize(window, &w, &h);
+        windowed_ = Size(float(w), float(h));
+    }
 }
 
 void GLView::updateScale() {

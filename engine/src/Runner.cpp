@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "DesktopWindow.h"
 #include "RunnerScript.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
@@ -87,6 +88,7 @@ struct Runner::State {
     void pumpEvents();
     void handleEvent(const SDL_Event& e);
     void handleMouse(const SDL_Event& e);
+    void handleKey(const SDL_KeyboardEvent& e);
     void handleWindow(const SDL_WindowEvent& e);
     Vec2 pointer(int x, int y) const;
 };
@@ -135,7 +137,8 @@ bool Runner::State::start() {
         log("Runner: SDL did not start: %s", SDL_GetError());
         return false;
     }
-    GLView* view = GLView::create(options().title, kFrameWidth, kFrameHeight, options().headless);
+    GLView* view = options().headless ? GLView::create(options().title, kFrameWidth, kFrameHeight, true)
+                                      : openDesktopWindow(options(), {kFrameWidth, kFrameHeight});
     if (!view) {
         return false;
     }
@@ -330,17 +333,27 @@ void Runner::State::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: handleMouse(e); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
-            if (e.type == SDL_KEYDOWN) {
-                dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
-            } else {
-                dispatcher()->dispatchKeyReleased(KeyCode::KEY_BACK);
-            }
-        }
-        break;
+    case SDL_KEYUP: handleKey(e.key); break;
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
     default: break;
+    }
+}
+
+// Esc and Backspace are the phone's Back key; F11 toggles fullscreen.
+void Runner::State::handleKey(const SDL_KeyboardEvent& e) {
+    SDL_Keycode key = e.keysym.sym;
+    if (e.repeat != 0) {
+        return;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE) {
+        if (e.type == SDL_KEYDOWN) {
+            dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+        } else {
+            dispatcher()->dispatchKeyReleased(KeyCode::KEY_BACK);
+        }
+    } else if (key == SDLK_F11 && e.type == SDL_KEYDOWN) {
+        GLView* view = Director::getInstance()->getOpenGLView();
+        view->setFullscreen(!view->isFullscreen());
     }
 }
 
@@ -380,12 +393,7 @@ void Runner::State::handleWindow(const SDL_WindowEvent& e) {
             app->applicationWillEnterForeground();
         }
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(view->getSDLRenderer()), &w, &h);
-        view->setFrameSize(static_cast<float>(w), static_cast<float>(h));
-        break;
-    }
+    case SDL_WINDOWEVENT_SIZE_CHANGED: view->windowResized(); break;
     case SDL_WINDOWEVENT_CLOSE: quit = true; break;
     default: break;
     }
@@ -413,6 +421,10 @@ int Runner::run(Application* app) {
         state.loopFixed();
     } else {
         state.loopRealTime();
+    }
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!options_.headless && view) {
+        rememberDesktopWindow(*view);
     }
     if (shutdownHook_) {
         shutdownHook_();

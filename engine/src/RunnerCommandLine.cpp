@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "RunnerScript.h"
+#include "WindowSize.h"
 #include "eng/Log.h"
 #include "eng/Runner.h"
 
@@ -15,8 +16,8 @@ namespace {
 const char* const kLanguages[] = {"jp", "us"};
 
 bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames", "--data-dir",  "--script",
-                                           "--lang",   "--resources", "--log-file"};
+    static const char* const kBuiltin[] = {"--frames",    "--data-dir", "--script",      "--lang",
+                                           "--resources", "--log-file", "--window-scale"};
     if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
         return true;
     }
@@ -48,9 +49,25 @@ void applyOption(RunnerOptions& o, const std::string& arg, const std::string& va
         resources = value;
     } else if (arg == "--log-file") {
         o.logFile = value;
+    } else if (arg == "--window-scale") {
+        if (!parseWindowScale(value, o.windowScale)) {
+            error = "bad window scale '" + clipForMessage(value) + "' (a decimal from 0.1 to 8, like 1.5)";
+        }
     } else {
         o.extra[arg.substr(2)] = value;
     }
+}
+
+// The options without a value.
+bool applyFlag(RunnerOptions& o, const std::string& arg) {
+    if (arg == "--headless") {
+        o.headless = true;
+    } else if (arg == "--fullscreen") {
+        o.fullscreen = true;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -60,8 +77,7 @@ bool Runner::parse(int argc, char** argv) {
     std::string resources;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--headless") {
-            options_.headless = true;
+        if (applyFlag(options_, arg)) {
             continue;
         }
         std::string error;
@@ -76,6 +92,12 @@ bool Runner::parse(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", prog, error.c_str());
             return false;
         }
+    }
+    // Silently dropped, they would leave a headless run looking like a windowed one.
+    if (options_.headless && (options_.fullscreen || options_.windowScale > 0.0)) {
+        std::fprintf(stderr, "%s: --fullscreen and --window-scale are for the window, not --headless\n",
+                     prog);
+        return false;
     }
     if (resources.empty()) {
         resources = options_.resourceRoots.empty() ? "." : options_.resourceRoots.front();

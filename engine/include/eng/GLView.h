@@ -13,6 +13,9 @@ class GLView {
 public:
     // headless: an offscreen surface of the given size and no window.
     static GLView* create(const std::string& title, int width, int height, bool headless);
+    // A resizable desktop window of exactly width x height window points (the
+    // caller has fitted it to the display), in desktop fullscreen from the start if asked.
+    static GLView* createWindow(const std::string& title, int width, int height, bool fullscreen);
     ~GLView();
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -32,6 +35,14 @@ public:
     // Frame pixel (top-left origin) to design point (bottom-left origin).
     Vec2 frameToDesign(float px, float py) const;
     bool isHeadless() const { return headless_; }
+    // Desktop fullscreen on or off; leaving it brings back the last windowed
+    // size. Nothing happens headless.
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
+    // After the window changed size: the frame follows, and a size outside
+    // fullscreen and maximised is kept as the windowed one.
+    void windowResized();
+    Size getWindowedSize() const { return windowed_; }  // window points
     void* getWindow() const { return window_; }         // SDL_Window*
     void* getSDLRenderer() const { return renderer_; }  // SDL_Renderer*
     // Shows the frame. Headless on GL, it also waits until the frame is drawn.
@@ -39,12 +50,14 @@ public:
 
 private:
     GLView() = default;
+    static GLView* open(const std::string& title, int width, int height, bool headless, unsigned flags);
     void updateScale();
     Size design_{640, 1136};
     Size frame_{640, 1136};
     ResolutionPolicy policy_ = ResolutionPolicy::SHOW_ALL;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float offsetX_ = 0.0f, offsetY_ = 0.0f;  // letterbox, in pixels
+    Size windowed_;
     bool headless_ = false;
     void* window_ = nullptr;
     void* renderer_ = nullptr;

@@ -2,6 +2,10 @@
 // or the offscreen surface, runs frames in real time or with a fixed step,
 // feeds mouse, keys and script commands into the director, and handles
 // background/foreground. Game code registers its own script commands.
+// The window: --window-scale S opens it at S times the 640 x 1136 frame,
+// else at the size it had at the end of the last run (window.txt in the
+// data folder), else fitted to the display; --fullscreen and F11 give
+// desktop fullscreen. The letterbox follows every size.
 //
 // Scripts (--script FILE): one command a line; '#' starts a comment, blank
 // lines are skipped. A script always runs with the fixed step (1/60 s).
@@ -41,8 +45,10 @@ class Application;
 
 struct RunnerOptions {
     bool headless = false;
-    int frames = -1;      // fixed step; -1 = real time until quit
-    std::string dataDir;  // writable folder; "" = default
+    bool fullscreen = false;   // the desktop window starts in desktop fullscreen
+    double windowScale = 0.0;  // first window 640*S x 1136*S; 0 = remembered or default size
+    int frames = -1;           // fixed step; -1 = real time until quit
+    std::string dataDir;       // writable folder; "" = default
     std::string scriptPath;
     std::string lang = "jp";
     std::string logFile;

@@ -1,0 +1,54 @@
+// The desktop window's first size and the remembered one.
+#include "DesktopWindow.h"
+
+#include "eng/FileUtils.h"
+#include "eng/GLView.h"
+#include "eng/Log.h"
+#include "eng/Runner.h"
+
+namespace eng {
+
+namespace {
+
+std::string windowFilePath() {
+    return FileUtils::getInstance()->getWritablePath() + "window.txt";
+}
+
+// A size from another display (or too large a scale) must not put the
+// title bar or the bottom of the game off screen. One that fits the usable
+// area is the player's choice and stays.
+WindowSize fittedToDisplay(WindowSize size, const char* source) {
+    WindowSize area, asked = size;
+    if (usableDisplayArea(area) && (size.width > area.width || size.height > area.height)) {
+        fitInto(size, windowShare(area));
+        log("window: %s %dx%d does not fit the display's usable %dx%d: the window is %dx%d", source,
+            asked.width, asked.height, area.width, area.height, size.width, size.height);
+    }
+    return size;
+}
+
+WindowSize firstWindowSize(const RunnerOptions& options, WindowSize design) {
+    if (options.windowScale > 0.0) {
+        return fittedToDisplay(scaledSize(design, options.windowScale), "--window-scale");
+    }
+    WindowSize remembered;
+    if (readWindowSize(windowFilePath(), remembered)) {
+        return fittedToDisplay(remembered, "the remembered size");
+    }
+    return defaultWindowSize(design);
+}
+
+}  // namespace
+
+GLView* openDesktopWindow(const RunnerOptions& options, WindowSize design) {
+    WindowSize size = firstWindowSize(options, design);
+    log("window: %dx%d%s", size.width, size.height, options.fullscreen ? ", fullscreen" : "");
+    return GLView::createWindow(options.title, size.width, size.height, options.fullscreen);
+}
+
+void rememberDesktopWindow(const GLView& view) {
+    Size windowed = view.getWindowedSize();
+    writeWindowSize(windowFilePath(), {static_cast<int>(windowed.width), static_cast<int>(windowed.height)});
+}
+
+}  // namespace eng

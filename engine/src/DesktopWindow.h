@@ -1,0 +1,19 @@
+// The runner's desktop window: its first size from --window-scale or from
+// the size remembered in the data folder ("window.txt"), and keeping its
+// last size there at the end of a run. Fullscreen is not remembered: the
+// player asks for it with --fullscreen or F11.
+#pragma once
+#include "WindowSize.h"
+
+namespace eng {
+
+class GLView;
+struct RunnerOptions;
+
+// --window-scale, else the remembered size, else the default; a size the
+// display cannot hold is shrunk with a log line.
+GLView* openDesktopWindow(const RunnerOptions& options, WindowSize design);
+// The last size outside fullscreen, for the next start.
+void rememberDesktopWindow(const GLView& view);
+
+}  // namespace eng
