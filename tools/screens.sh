@@ -21,4 +21,5 @@ run playthrough.txt
 run event.txt seed-event.txt
 run shop.txt seed-shop.txt
 run keepsakes.txt seed-keepsakes.txt
+run memories.txt seed-memories.txt
 ls "$out"
