@@ -22,4 +22,5 @@ run event.txt seed-event.txt
 run shop.txt seed-shop.txt
 run keepsakes.txt seed-keepsakes.txt
 run fireworks.txt seed-fireworks.txt
+run memories.txt seed-memories.txt
 ls "$out"

@@ -33,21 +33,21 @@ void CLevelMarks::SetFilled(int filled) {
     }
 }
 
-void CLevelMarks::Pulse(int filled) {
+void CLevelMarks::PulseRow(eng::Sprite* const* row, int filled, int& counter) {
     for (int i = 0; i < kMarkCount; ++i) {
-        if (marks[i] && i < filled) {
-            float s = marks[i]->getScale();
-            if (pulseCounter <= kSwellEnd)
+        if (row[i] && i < filled) {
+            float s = row[i]->getScale();
+            if (counter <= kSwellEnd)
                 s += kSwellPerStep;
-            else if (pulseCounter <= kShrinkEnd)
+            else if (counter <= kShrinkEnd)
                 s -= kShrinkPerStep;
-            else if (pulseCounter == kRest)
+            else if (counter == kRest)
                 s = 1.0f;
-            if (pulseCounter > kCycleEnd)
-                pulseCounter = 0;
-            marks[i]->setScale(s);
+            if (counter > kCycleEnd)
+                counter = 0;
+            row[i]->setScale(s);
         }
-        ++pulseCounter;
+        ++counter;
     }
 }
 

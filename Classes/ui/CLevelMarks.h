@@ -19,7 +19,10 @@ public:
     // One frame of the pulse for the first `filled` marks. The counter
     // advances once per mark, so by five a frame, in a cycle of about 120
     // frames: swell, shrink back, rest.
-    void Pulse(int filled);
+    void Pulse(int filled) { PulseRow(marks, filled, pulseCounter); }
+    // The same pulse over any row of five marks with a counter of its own;
+    // absent marks only advance the counter.
+    static void PulseRow(eng::Sprite* const* row, int filled, int& counter);
     void RemoveSprite();
     bool IsShown() const { return marks[0] != nullptr; }
     eng::Sprite* GetMark(int i) const { return marks[i]; }
