@@ -22,6 +22,9 @@ MANIFEST = os.path.join(HERE, "manifest_keys.txt")
 # (folder under lang/, language folder, source file, value of "LOCALIZE")
 LANGS = (
     ("jp", "localize_jp", "jp.txt", "JP"),
+    ("cn", "localize_cn", "cn.txt", "CN"),
+    ("tw", "localize_tw", "tw.txt", "TW"),
+    ("kr", "localize_kr", "kr.txt", "KR"),
     ("us", "localize_us", "us.txt", "US"),
 )
 COMMON = "common.txt"  # configuration values shared by every language

@@ -5,12 +5,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-$root/build/screens}" && cd "${1:-$root/build/screens}" && pwd)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-run() {  # script, [store seed]
+run() {  # script, [store seed], [language]
   local data script
   data="$(mktemp -d)"
   script="$data/script.txt"
-  sed "s|OUT|$out|g" "$root/tools/screens/$1" > "$script"
-  "$root/build/yomise" --headless --host none --seed 1 --start-time 1720000000 --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"}
+  sed "s|OUT|$out|g; s|LANG|${3:-jp}|g" "$root/tools/screens/$1" > "$script"
+  "$root/build/yomise" --headless --host none --seed 1 --start-time 1720000000 --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"} ${3:+--lang "$3"}
   rm -rf "$data"
 }
 run guide.txt
@@ -23,4 +23,7 @@ run shop.txt seed-shop.txt
 run keepsakes.txt seed-keepsakes.txt
 run fireworks.txt seed-fireworks.txt
 run memories.txt seed-memories.txt
+for lang in jp cn tw kr us; do
+  run language.txt seed-event.txt "$lang"
+done
 ls "$out"

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libpugixml-dev
   default-jdk-headless
   libegl1 libgl1-mesa-dri
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-noto-cjk
   googletest libgtest-dev
   python3 python3-cairo python3-numpy lame
 )

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "FontCache.h"
@@ -45,6 +46,16 @@ void logMissingFontOnce(const std::string& name) {
     static std::set<std::string> logged;
     if (logged.insert(name).second) {
         log("label: font not found: %s", name.c_str());
+    }
+}
+
+void logMissingGlyphsOnce(TTF_Font* font, const std::string& path, const std::string& text) {
+    static std::set<std::pair<std::string, char32_t>> logged;
+    for (char32_t cp : missingGlyphs(font, text)) {
+        if (logged.insert({path, cp}).second) {
+            log("label: %s has no glyph for U+%04X, drawn as a box in \"%.64s\"", path.c_str(), unsigned(cp),
+                text.c_str());
+        }
     }
 }
 
@@ -127,6 +138,15 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
+bool Label::findMissingGlyphs(const std::string& text, const std::string& fontFile,
+                              std::vector<char32_t>& missing) {
+    const int kAnySize = 30;  // which glyphs a face holds does not depend on the size
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    TTF_Font* font = path.empty() ? nullptr : cachedFont(path, kAnySize);
+    missing = font ? missingGlyphs(font, text) : std::vector<char32_t>();
+    return font != nullptr;
+}
+
 void Label::setString(const std::string& text) {
     if (text != text_) {
         text_ = text;
@@ -181,6 +201,7 @@ void Label::updateTexture() {
         applyTexture(nullptr);
         return;
     }
+    logMissingGlyphsOnce(font, path, text_);
     RenderedLines rendered;
     renderLines(font, lines, textColor_, rendered);
     int boxW = 0, boxH = 0;

@@ -13,7 +13,7 @@ namespace eng {
 
 namespace {
 
-const char* const kLanguages[] = {"jp", "us"};
+const char* const kLanguages[] = {"jp", "cn", "tw", "kr", "us"};
 
 bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
     static const char* const kBuiltin[] = {"--frames",    "--data-dir", "--script",      "--lang",
@@ -33,7 +33,7 @@ void applyOption(RunnerOptions& o, const std::string& arg, const std::string& va
         }
     } else if (arg == "--lang") {
         if (std::find(std::begin(kLanguages), std::end(kLanguages), value) == std::end(kLanguages)) {
-            error = "unknown language " + clipForMessage(value) + " (jp or us)";
+            error = "unknown language " + clipForMessage(value) + " (jp, cn, tw, kr or us)";
         } else {
             o.lang = value;
         }

@@ -1,8 +1,9 @@
 // Labels: measuring lines, Japanese text, alignment inside fixed dimensions,
-// and a missing font.
+// a missing font and the characters a font has no glyph for.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "eng/FileUtils.h"
@@ -104,5 +105,46 @@ TEST_F(LabelDrawing, MissingFontLogsOnceAndShowsNothing) {
     root->addChild(a);
     drawFrame(root);
     EXPECT_EQ(Director::getInstance()->getRenderer()->getDrawnQuads(), 0u);
+    drainAutoreleasePool();
+}
+
+// The Japanese test face has no Hangul, which is the fault a language's own
+// font exists to avoid.
+TEST_F(LabelDrawing, GlyphsTheFontLacksAreFoundAndLoggedOncePerFont) {
+    const struct {
+        const char* text;
+        std::vector<char32_t> missing;
+    } cases[] = {
+        {"夏祭り\nりんご飴 12:34", {}},
+        {"金魚 한글 한", {0xD55C, 0xAE00}},  // each once, in order
+        {"a\xff"
+         "b\xe3\x81",
+         {0xFFFD}},                  // a stray byte and a cut-off sequence
+        {"\xc0\xaf", {0xFFFD}},      // an overlong "/"
+        {"\xed\xa0\x80", {0xFFFD}},  // a surrogate
+        {"\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<char32_t> missing{1};
+        EXPECT_TRUE(Label::findMissingGlyphs(c.text, kFont, missing)) << c.text;
+        EXPECT_EQ(missing, c.missing) << c.text;
+    }
+    std::vector<char32_t> missing{1};
+    EXPECT_FALSE(Label::findMissingGlyphs("x", "no-such-font.ttf", missing));
+    EXPECT_TRUE(missing.empty());
+
+    std::vector<std::string> lines;
+    setLogListener([&](const std::string&, const std::string& m) {
+        if (m.find("no glyph") != std::string::npos)
+            lines.push_back(m);
+    });
+    Label* label = Label::createWithTTF("한", kFont, 30);
+    label->setString("한글");
+    Label::createWithTTF("글 한", kFont, 24);
+    setLogListener(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("U+D55C"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("U+AE00"), std::string::npos) << lines[1];
+    EXPECT_GT(label->getContentSize().width, 0.0f) << "the text is still drawn, with boxes";
     drainAutoreleasePool();
 }

@@ -256,11 +256,16 @@ TEST(RunnerParse, CommandLine) {
     ASSERT_TRUE(parse(b, {"--resources", "/r", "--headless"}));
     EXPECT_EQ(b.options().resourceRoots, (std::vector<std::string>{"/r", "/r/lang/jp"}));
     EXPECT_TRUE(b.options().headless);
+    for (const char* lang : {"cn", "tw", "kr"}) {
+        Runner r;
+        ASSERT_TRUE(parse(r, {"--resources", "/r", "--lang", lang})) << lang;
+        EXPECT_EQ(r.options().resourceRoots.back(), std::string("/r/lang/") + lang);
+    }
 
     // An empty --data-dir would quietly mean the default folder, the player's own save.
     const std::vector<std::vector<std::string>> bad = {
-        {"--lang", "../x"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frames"},
-        {"--seed", "x"},    {"extra"},           {"--data-dir", ""},
+        {"--lang", "../x"}, {"--lang", "KR"}, {"--frames", "ten"}, {"--frames", "-3"},
+        {"--frames"},       {"--seed", "x"},  {"extra"},           {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         Runner r;

@@ -1,8 +1,10 @@
 // The generated Resources folder against the lists of what the program loads
-// (assetgen/manifest_*.txt): pictures and atlas frames, sounds, strings keys
-// and the font, each read back through the engine or the game's own parser.
+// (assetgen/manifest_*.txt): pictures and atlas frames, sounds, and each
+// language's strings keys and font, each read back through the engine or the
+// game's own parser.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,14 +18,17 @@
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
+#include "eng/KeyValueStore.h"
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/Ref.h"
+#include "eng/Renderer.h"
 #include "eng/SpriteFrame.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/Texture2D.h"
 #include "eng/TextureCache.h"
 #include "util/LocalizeUtil.h"
+#include "util/TavinUtil.h"
 
 namespace {
 
@@ -224,31 +229,128 @@ std::map<std::string, std::string> parseStrings(const std::string& text, const s
     return table;
 }
 
-TEST_F(AssetsTest, BothStringsFilesDefineEveryKey) {
+// The shipped languages and what the game makes of each: the LocalizeType
+// it stores and the offset it adds to the y of every label.
+const struct Language {
+    const char* code;
+    int type;
+    float labelOffset;
+} kLanguages[] = {
+    {"jp", 0, 0.0f}, {"cn", 1, 4.0f}, {"tw", 2, 4.0f}, {"kr", 3, -8.0f}, {"us", 4, 0.0f},
+};
+
+std::string hexList(const std::vector<char32_t>& codePoints) {
+    std::string out;
+    char one[16];
+    for (char32_t cp : codePoints) {
+        std::snprintf(one, sizeof one, " U+%04X", unsigned(cp));
+        out += one;
+    }
+    return out;
+}
+
+class LanguageTest : public AssetsTest {
+protected:
+    void SetUp() override {
+        AssetsTest::SetUp();
+        if (IsSkipped())
+            return;
+        eng::KeyValueStore::openAt("");
+    }
+    void TearDown() override {
+        LocalizedResetForTest();
+        AssetsTest::TearDown();
+    }
+    // A launch with --lang code: the language's folder is the second root.
+    void Launch(const Language& l) {
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setResourceRoots({resources, resources + "/lang/" + l.code});
+        files->setSearchPaths({"sound"});
+        LocalizedResetForTest();
+        LocalizedInit();
+    }
+    std::string folderOf(const Language& l) const {
+        return resources + "/lang/" + l.code + "/localize_" + l.code + "/";
+    }
+};
+
+TEST_F(LanguageTest, EachLanguageLoadsItsTextsStoresItsTypeAndBringsItsFont) {
     const std::vector<std::string> keys = manifest("manifest_keys.txt");
-    const struct {
-        const char* file;
-        bool english;  // the file must name its language "US"
-    } files[] = {{"lang/jp/localize_jp/Localizable.strings", false},
-                 {"lang/us/localize_us/Localizable.strings", true}};
-    for (const auto& f : files) {
-        std::string text = readFile(resources + "/" + f.file);
-        ASSERT_FALSE(text.empty()) << f.file << " is missing or empty";
-        std::map<std::string, std::string> table = parseStrings(text, f.file);
-        for (const std::string& key : keys) EXPECT_EQ(table.count(key), 1u) << f.file << " lacks " << key;
-        std::string language = table.count("LOCALIZE") ? table["LOCALIZE"] : "";
-        bool otherLanguage = language == "CN" || language == "TW" || language == "KR" || language == "US";
-        EXPECT_TRUE(f.english ? language == "US" : !otherLanguage)
-            << f.file << ": LOCALIZE is '" << language << "'";
+    const char* const kMissing = "(missing)";
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.code);
+        eng::KeyValueStore::getInstance()->setIntegerForKey("LocalizeType", 99);  // a previous run's
+        Launch(l);
+        EXPECT_EQ(tavin::Util::getLoacalize(), l.type);
+        EXPECT_EQ(tavin::Util::getFontLocalizeDiffHeight(tavin::Util::getLoacalize()), l.labelOffset);
+        for (const std::string& key : keys)
+            EXPECT_NE(LocalizedString(key.c_str(), kMissing), kMissing) << key;
+        parseStrings(readFile(folderOf(l) + "Localizable.strings"), l.code);  // reports keys defined twice
+        // Every label names "font.ttf"; it must be the one beside the texts.
+        EXPECT_EQ(eng::FileUtils::getInstance()->fullPathForFilename("font.ttf"), folderOf(l) + "font.ttf");
+        EXPECT_TRUE(std::filesystem::is_regular_file(folderOf(l) + "font-LICENSE.txt"))
+            << "the font's licence is missing";
     }
 }
 
-TEST_F(AssetsTest, FontDrawsJapaneseText) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(resources + "/font-LICENSE.txt"))
-        << "the font's licence is missing";
-    eng::Label* label = eng::Label::createWithTTF("夏祭り 12:34", "font.ttf", 24);
-    EXPECT_GT(label->getContentSize().width, 0.0f) << "font.ttf does not open";
-    EXPECT_GT(label->getContentSize().height, 0.0f);
+// The middle row of the ink of a label drawn alone in a 640 x 1136 frame, in
+// frame rows from the bottom; -1 with no ink.
+float inkMiddleRow(eng::Label* label) {
+    eng::Renderer* r = eng::Director::getInstance()->getRenderer();
+    r->setViewport(640, 1136, 1.0f, 0.0f, 0.0f, 1136.0f);
+    r->clear(eng::Color4B(0, 0, 0, 255));
+    label->visit(r, eng::AffineTransform::IDENTITY, false);
+    r->render();
+    std::vector<uint8_t> rows(640 * 1136 * 4);
+    r->readPixels(0, 0, 640, 1136, rows.data());
+    int lowest = -1, highest = -1;
+    for (int y = 0; y < 1136; ++y) {
+        for (int x = 0; x < 640 && highest != y; ++x) {
+            if (rows[(y * 640 + x) * 4] > 128) {
+                lowest = lowest < 0 ? y : lowest;
+                highest = y;
+            }
+        }
+    }
+    return lowest < 0 ? -1.0f : (lowest + highest) / 2.0f;
+}
+
+// Every label is moved by its language's offset, which was made for fonts
+// that sit their glyphs off the middle of the line: a face that sits them in
+// the middle would draw the Korean texts into the bars under them.
+TEST_F(LanguageTest, TheLabelOffsetPutsEachLanguagesTextWhereTheJapaneseTextSits) {
+    float japanese = -1.0f;
+    for (const Language& l : kLanguages) {
+        Launch(l);
+        eng::Label* label = eng::Label::createWithTTF("口口", "font.ttf", 30);
+        label->setTextColor(eng::Color4B(255, 255, 255, 255));
+        label->setPosition(320.0f,
+                           568.0f + tavin::Util::getFontLocalizeDiffHeight(tavin::Util::getLoacalize()));
+        float middle = inkMiddleRow(label);
+        ASSERT_GT(middle, 0.0f) << l.code << ": nothing drawn";
+        japanese = japanese < 0 ? middle : japanese;  // the table starts with Japanese
+        EXPECT_NEAR(middle, japanese, 2.0f) << l.code;
+        eng::drainAutoreleasePool();
+    }
+}
+
+// A character the font lacks shows as a blank box on the player's screen.
+TEST_F(LanguageTest, EveryTextOfEveryLanguageDrawsWithItsFont) {
+    for (const Language& l : kLanguages) {
+        Launch(l);
+        std::map<std::string, std::string> table =
+            parseStrings(readFile(folderOf(l) + "Localizable.strings"), l.code);
+        ASSERT_FALSE(table.empty()) << l.code;
+        for (const auto& entry : table) {
+            const char* text = LocalizedCString(entry.first.c_str());
+            std::vector<char32_t> missing;
+            ASSERT_TRUE(eng::Label::findMissingGlyphs(text, "font.ttf", missing)) << l.code << ": no font";
+            EXPECT_TRUE(missing.empty()) << l.code << " " << entry.first << " lacks" << hexList(missing);
+            eng::Label* label = eng::Label::createWithTTF(text, "font.ttf", 30);
+            EXPECT_GT(label->getContentSize().width, 0.0f) << l.code << " " << entry.first;
+        }
+        eng::drainAutoreleasePool();
+    }
 }
 
 }  // namespace

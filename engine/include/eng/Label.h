@@ -4,6 +4,7 @@
 // that of the text as drawn.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "eng/Sprite.h"
 
@@ -19,6 +20,13 @@ public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::LEFT,
                                 TextVAlignment vAlign = TextVAlignment::TOP);
+
+    // The characters of a UTF-8 text that fontFile, resolved as a label
+    // resolves it, has no glyph for: each once, in order of appearance.
+    // False when the font cannot be found or opened. A label logs each such
+    // character once per font, since it draws a blank box in its place.
+    static bool findMissingGlyphs(const std::string& text, const std::string& fontFile,
+                                  std::vector<char32_t>& missing);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
