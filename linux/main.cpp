@@ -1,6 +1,6 @@
 // The desktop game `yomise`: the engine's runner with the game's options
 // (GameOptions.h, --dump-state FILE, --host java|none) and its script
-// command `dump PATH`, and the desktop Java host in a real JVM. The host
+// commands `dump PATH` and `share TARGET`, and the desktop Java host in a real JVM. The host
 // loads the game library as the phone does, so JNI_OnLoad and the start-up
 // hook run exactly as there; without a JVM the hook is called directly and
 // the game runs without a host.
@@ -21,6 +21,7 @@
 #include "eng/Runner.h"
 #include "platform/AppStartup.h"
 #include "state/GameManager.h"
+#include "util/SnsUtil.h"
 
 namespace {
 
@@ -127,9 +128,32 @@ bool DumpCommand(const std::vector<std::string>& args, std::string& error) {
     return false;
 }
 
+// The share target of a script word, if the language offers it; else -1.
+int OfferedTarget(const std::string& word) {
+    static const char* const kNames[] = {"facebook", "twitter", "line", "kakaotalk"};  // by SnsType
+    const SnsUtil* targets = SnsUtil::getInstance();
+    for (int i = 0; i < targets->getSnsSize(); ++i) {
+        if (word == kNames[targets->getSnsType(i)])
+            return targets->getSnsType(i);
+    }
+    return -1;
+}
+
+// What the share button of that target does: this frame, captured, shared.
+bool ShareCommand(const std::vector<std::string>& args, std::string& error) {
+    int type = args.size() == 1 ? OfferedTarget(args[0]) : -1;
+    if (type < 0) {
+        error = "share needs one target that the language offers (facebook, twitter, line, kakaotalk)";
+        return false;
+    }
+    SnsUtil::captureAndShare(type);
+    return true;
+}
+
 void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
     runner.setClockHook([](int seconds) { GameManager::AdvanceRealTime(seconds); });
     runner.addCommand("dump", DumpCommand);
+    runner.addCommand("share", ShareCommand);
     std::string dumpPath = Extra(runner.options(), "dump-state");
     runner.setShutdownHook([dumpPath, &seedFailed]() {
         if (dumpPath.empty() || seedFailed)

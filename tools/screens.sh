@@ -5,12 +5,16 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-$root/build/screens}" && cd "${1:-$root/build/screens}" && pwd)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-run() {  # script, [store seed], [language]
-  local data script
+run() {  # script, [store seed], [language]; HOST=java runs it with the desktop host
+  local data script f
   data="$(mktemp -d)"
   script="$data/script.txt"
   sed "s|OUT|$out|g; s|LANG|${3:-jp}|g" "$root/tools/screens/$1" > "$script"
-  "$root/build/yomise" --headless --host none --seed 1 --start-time 1720000000 --data-dir "$data" --script "$script" ${2:+--store-seed "$root/tools/screens/$2"} ${3:+--lang "$3"}
+  "$root/build/yomise" --headless --host "${HOST:-none}" --seed 1 --start-time 1720000000 --data-dir "$data" \
+    --script "$script" ${2:+--store-seed "$root/tools/screens/$2"} ${3:+--lang "$3"}
+  for f in "$data"/shares/*; do  # what the host was handed to share
+    [[ -e "$f" ]] && cp "$f" "$out/${1%.txt}-$(basename "$f")"
+  done
   rm -rf "$data"
 }
 run guide.txt
@@ -26,4 +30,6 @@ run memories.txt seed-memories.txt
 for lang in jp cn tw kr us; do
   run language.txt seed-event.txt "$lang"
 done
+HOST=java YOMISE_REWARD_MS=0 run fever.txt seed-busy.txt
+HOST=java run share.txt seed-busy.txt
 ls "$out"

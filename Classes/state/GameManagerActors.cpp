@@ -324,9 +324,13 @@ void GameManager::OnTouchEndedCustomer(const eng::Vec2& point) {
     }
 }
 
+// An answer to a prompt whose character has already gone is not meant for
+// the new one, which would otherwise leave at its first frame.
 void GameManager::CreateFeverChara() {
-    if (!feverChara && !isFeverTime)
-        feverChara = new CFeverChara();
+    if (feverChara || isFeverTime)
+        return;
+    feverCharaLeave = false;
+    feverChara = new CFeverChara();
 }
 
 void GameManager::UpdateFeverChara(float dt) {

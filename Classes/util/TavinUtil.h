@@ -3,8 +3,10 @@
 // banner and icon heights), the font height correction per language, texts
 // that differ by platform, the share message, the application's name, the
 // high score and two button makers. Values only the host knows come through
-// tavin::UtilImpl; the share operations live with the capture code.
+// tavin::UtilImpl; the screen capture and the share operations are in
+// TavinUtilCapture.cpp and TavinUtilShare.cpp.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "eng/Types.h"
@@ -61,6 +63,40 @@ public:
 
     static void saveHighScore(int score);  // written and flushed
     static int loadHighScore();
+
+    // Success flag and the path of the saved picture ("" when nothing was read).
+    using CaptureCallback = std::function<void(bool, const std::string&)>;
+    // Saves the frame being built, as drawn, to a PNG without alpha once
+    // everything else of it has been drawn, then calls callback in that same
+    // frame. A relative filename is taken inside the writable folder. A
+    // second request before the frame is drawn replaces the first, and the
+    // frame is captured once.
+    static void captureScreen(const CaptureCallback& callback, const std::string& filename);
+    // The capture itself, run while the frame is drawn.
+    static void onCaptureScreen(const CaptureCallback& callback, const std::string& filename);
+
+    // Handed to the host as they are; a missing host method does nothing.
+    static void execTweet(const std::string& message, const std::string& url);
+    static void execFacebook(const std::string& message, const std::string& url);
+    static void execLine(const std::string& message, const std::string& url);
+    static void execKakaotalk(const std::string& message, const std::string& url);
+    static void execWeibo(const std::string& message, const std::string& url);
+    static void execWechat(const std::string& message, const std::string& url);
+    static void execTweetWithImage(const std::string& message, const std::string& url,
+                                   const std::string& imagePath);
+    static void execFacebookWithImage(const std::string& message, const std::string& url,
+                                      const std::string& imagePath);
+    static void execLineWithImage(const std::string& message, const std::string& url,
+                                  const std::string& imagePath);
+    static void execKakaotalkWithImage(const std::string& message, const std::string& url,
+                                       const std::string& imagePath);
+    static void execWeiboWithImage(const std::string& message, const std::string& url,
+                                   const std::string& imagePath);
+    static void execWechatWithImage(const std::string& message, const std::string& url,
+                                    const std::string& imagePath);
+    static void removeFile(const std::string& filename);
+    static bool isInstalled(const std::string& appid);
+    static void execByUrl(const std::string& url);
 };
 
 }  // namespace tavin

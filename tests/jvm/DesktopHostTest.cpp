@@ -119,3 +119,57 @@ TEST_F(DesktopHostTest, AtExitTheDatabaseFileAloneHoldsTheStore) {
     EXPECT_EQ(store->getIntegerForKey("seededKey"), 4321);
     eng::KeyValueStore::destroyInstance();
 }
+
+namespace {
+
+// The first number field of a state dump with this name from `from` on; -1 if none.
+float DumpedNumber(const std::string& json, const std::string& field, size_t from = 0) {
+    size_t at = from == std::string::npos ? from : json.find("\"" + field + "\":", from);
+    return at == std::string::npos ? -1.0f : std::stof(json.substr(at + field.size() + 3));
+}
+
+const char* const kBusyStreet =
+    "save int 1\nisStartHelp int 1\nshopLv1 int 5\nshopLv2 int 5\nshopLv3 int 5\n"
+    "canCreateCustomer bool true\ncreateStartTime int now-0\ncreateTimeMax int 3600\n"
+    "createTiming float 1.0\ncreateCustomerCount int 1\nsaveTime int now-0\n";
+
+}  // namespace
+
+// The share lands in the host's shares folder: the note with the service,
+// message and link, and the picture of the frame; the game's own capture
+// file is gone once the host has it.
+TEST_F(DesktopHostTest, AShareLandsInTheSharesFolderAndTheCaptureIsRemoved) {
+    ASSERT_EQ(Run("wait 5\nshare twitter\nwait 2\nquit\n", ""), 0) << log;
+    std::string note = ReadFile(dir + "/data/shares/share-0001.txt");
+    EXPECT_EQ(note.rfind("service: Twitter\nmessage: ", 0), 0u) << note;
+    EXPECT_NE(note.find("\nlink: https://"), std::string::npos) << note;
+    EXPECT_EQ(ReadFile(dir + "/data/shares/share-0001.png").rfind("\x89PNG", 0), 0u);
+    EXPECT_FALSE(Exists(dir + "/data/screenshot.png"));
+    EXPECT_EQ(Count(log, "[host] removed "), 1) << log;
+    EXPECT_EQ(Run("wait 1\nshare kakaotalk\n", ""), 2) << "Japanese offers no KakaoTalk";
+}
+
+// The fever character comes 15 s into the attraction; a first run finds
+// where it is, a second run with the same seed taps it there, accepts the
+// prompt, and the host's simulated video (at once) starts fever.
+TEST_F(DesktopHostTest, AWatchedVideoStartsFever) {
+    std::ofstream(dir + "/seed.txt") << kBusyStreet;
+    const std::string extra = "--frames 3000 --seed 1 --start-time 1720000000 --store-seed seed.txt";
+    const std::string toCharacter = "wait 200\ntap 320 568\nwait 880\n";
+    ASSERT_EQ(Run(toCharacter + "dump found.json\nquit\n", extra + " --host none"), 0) << log;
+    std::string found = ReadFile(dir + "/found.json");
+    size_t chara = found.find("\"feverChara\":{");
+    float x = DumpedNumber(found, "x", chara), y = DumpedNumber(found, "y", chara);
+    ASSERT_GT(x, 0.0f) << "no fever character 15 s into the attraction";
+    std::system(("rm -rf '" + dir + "/data'").c_str());
+    setenv("YOMISE_REWARD_MS", "0", 1);
+    int code = Run(toCharacter + "tap " + std::to_string(x) + " " + std::to_string(y) +
+                       "\nwait 2\ntap 200 268\nwait 300\ndump fever.json\nquit\n",
+                   extra);
+    unsetenv("YOMISE_REWARD_MS");
+    ASSERT_EQ(code, 0) << log;
+    EXPECT_EQ(Count(log, "[host] reward video watched: reward"), 1) << log;
+    std::string fever = ReadFile(dir + "/fever.json");
+    EXPECT_NE(fever.find("\"isFeverTime\":true"), std::string::npos);
+    EXPECT_GT(DumpedNumber(fever, "feverCount"), 20.0f) << "visitors pour in";
+}
