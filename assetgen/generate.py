@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes every asset the game loads: pictures and atlases, sounds, strings
-files and the font. Deterministic: the same files byte for byte on every run.
+files, the font and the ad id file. Deterministic: the same files byte for
+byte on every run.
 
 Usage: generate.py --out RESOURCES_DIR [--review REVIEW_DIR] [--only PART,...]
 """
@@ -10,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-PARTS = ("pictures", "sounds", "strings", "font")
+PARTS = ("pictures", "sounds", "strings", "font", "config")
 
 
 def main():

@@ -4,9 +4,9 @@
 //
 // The host contract passes the dialog and its delegate as two Java ints. A
 // 64-bit address does not fit and an address from the host must never be
-// called blindly, so both ints are handles: a serial number for the dialog
-// and a key of a table of waiting delegates. An answer with an unknown key is
-// logged and dropped.
+// called blindly, so both ints are handles (platform/HostHandleTable.h): a
+// serial number for the dialog and a key of a table of waiting delegates. An
+// answer with an unknown key is logged and dropped.
 #pragma once
 #include <jni.h>
 
@@ -27,10 +27,6 @@ public:
     // The host's answer for the dialog `self` and the delegate handle.
     static void onConfirmAnswer(int pos, int self, int delegateHandle);
     static void forgetDelegate(DialogConfirmDelegate* delegate);
-
-private:
-    static int registerDelegate(DialogConfirmDelegate* delegate);
-    static DialogConfirmDelegate* takeDelegate(int handle);
 };
 
 }  // namespace tavin

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "ad/AdConfig.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
@@ -56,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     SetUpDirector();
     eng::FileUtils::getInstance()->addSearchPath("sound");
     LocalizedInit();
+    tavin::AdConfig::load();  // read even though no screen shows ads: a broken file is named at launch
     // A reminder left by a run that ended in the background must not ring
     // while the player is back in the game.
     LocalNotification::cancel(kReminderTag);
