@@ -9,10 +9,14 @@ jobs="$(nproc)"
 "$root/tools/format-check.sh"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-"$root/tools/build.sh" build
+# The test builds keep line tables only (-g1) and the sanitizer build runs at
+# -O1: they compile in about half the time of full debug information, and the
+# reports still name files and lines.
+"$root/tools/build.sh" build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
 "$root/tools/build.sh" build-asan -DYOMISE_SANITIZE=ON -DYOMISE_ASSETS=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DYOMISE_RESOURCES_DIR="$root/build/Resources"
 # Leaks are checked; only the graphics driver's own are suppressed (tools/lsan.supp).
 # intercept_tls_get_addr=0: with it on, the leak checker follows the dynamic
