@@ -15,6 +15,7 @@ namespace {
 
 const eng::Rect kScreen(0.0f, 0.0f, 640.0f, 1136.0f);
 const float kControlMargin = 1.2f;  // keeps a visitor tap off the edges of a control
+const int kRevueNoThanks = 3;       // the review prompt's third button
 
 template <typename T>
 T* WindowOf(int kind) {
@@ -92,7 +93,7 @@ eng::Sprite* RewardDecline() {
 
 eng::Sprite* RevueNoThanks() {
     CGameMain* scene = GameManager::GetInstance()->GetMainScene();
-    return scene ? scene->GetRevueButton(3) : nullptr;
+    return scene ? scene->GetRevueButton(kRevueNoThanks) : nullptr;
 }
 
 bool FindVisitor(eng::Vec2& at) {
