@@ -8,10 +8,12 @@
 #include <jni.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameOptions.h"
+#include "SimulateOptions.h"
 #include "debug/StateDump.h"
 #include "eng/Application.h"
 #include "eng/FileUtils.h"
@@ -20,6 +22,7 @@
 #include "eng/Log.h"
 #include "eng/Runner.h"
 #include "platform/AppStartup.h"
+#include "sim/Simulator.h"
 #include "state/GameManager.h"
 #include "util/SnsUtil.h"
 
@@ -163,6 +166,15 @@ void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
     });
 }
 
+// The report of a run that stopped early would pass for a whole one.
+bool FinishSimulation(Simulator& simulator, int code, const std::string& logFile) {
+    if (code == 0)
+        return simulator.Finish();
+    std::fprintf(stderr, "simulate: the run stopped (exit code %d); see %s\n", code,
+                 eng::clipForMessage(logFile).c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,11 +183,15 @@ int main(int argc, char** argv) {
     runner.options().resourceRoots = {YOMISE_RESOURCES};
     runner.options().title = "yomise";
     AddGameOptions(runner);
+    AddSimulateOptions(runner);
     runner.addOption("dump-state");
     runner.addOption("host");
     GameOptions game;
-    if (!runner.parse(argc, argv) || !ReadGameOptions(runner.options(), game))
+    SimulateOptions simulate;
+    if (!runner.parse(argc, argv) || !ApplySimulateOptions(runner.options(), simulate) ||
+        !ReadGameOptions(runner.options(), game))
         return 2;
+    std::unique_ptr<Simulator> simulator = StartSimulator(runner, simulate, game.seed);
     InstallFrameClock(runner.options(), game);
     if (game.hasSeed)  // the store opens inside run(), so its ids follow the seed too
         eng::KeyValueStore::setRepeatableIds(game.seed);
@@ -185,6 +201,8 @@ int main(int argc, char** argv) {
     StartGame(runner.options());
     eng::Application* app = eng::Application::getInstance();
     int code = runner.run(app);
+    if (simulator && !FinishSimulation(*simulator, code, runner.options().logFile))
+        code = 2;
     delete app;  // process teardown: the delegate saves once more if it has not yet
     // Closing the store folds its journal into the file: a finished run leaves
     // one complete store.db, the same bytes for the same run.

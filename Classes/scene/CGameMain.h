@@ -54,6 +54,15 @@ public:
     // The layer's own fields as one JSON object (the state dump's "mainScene").
     std::string DumpJson() const;
 
+    // What a player sees of the layer: the icon bar once the title is gone,
+    // and the prompts' buttons while they show (null otherwise).
+    CIconManager* GetIconManager() const { return iconManager; }
+    eng::Sprite* GetRewardDeclineButton() const { return rewardDeclineButton; }
+    // 1 review now, 2 later, 3 no thanks.
+    eng::Sprite* GetRevueButton(int i) const {
+        return i > 0 && i < kReviewNoticeCount ? reviewNotice[i] : nullptr;
+    }
+
 protected:
     CGameMain();
     ~CGameMain() override;

@@ -7,7 +7,7 @@ include $(CLEAR_VARS)
 LOCAL_MODULE := yomise_game
 GAME_ROOT := $(LOCAL_PATH)/../..
 
-GAME_DIRS := state scene actors ui util debug ad platform
+GAME_DIRS := state scene actors ui util debug sim ad platform
 LOCAL_SRC_FILES := main.cpp \
     $(foreach d,$(GAME_DIRS),$(patsubst $(LOCAL_PATH)/%,%,$(wildcard $(GAME_ROOT)/Classes/$(d)/*.cpp)))
 

@@ -126,7 +126,11 @@ void Director::mainLoop(float dt) {
     TextureCache::getInstance()->processAsyncCallbacks();
     AudioEngine::getInstance()->tick(deltaTime_);
     runUpdates(deltaTime_);
-    drawScene();
+    if (drawing_) {
+        drawScene();
+    } else {
+        runAfterDrawJobs();
+    }
     drainAutoreleasePool();
     ++frames_;
 }

@@ -187,8 +187,8 @@ void Runner::State::stepScript() {
             dispatcher()->dispatchTouchEnded(tapPoint);
         }
         if (next >= script.size()) {
-            // Without --frames the end of the script is the end of the run.
-            quit = quit || options().frames < 0;
+            // Without --frames or a driver the end of the script is the end of the run.
+            quit = quit || (options().frames < 0 && !runner.frameDriver_);
             return;
         }
         execute(script[next++]);
@@ -268,6 +268,9 @@ void Runner::State::loopFixed() {
     while (!quit) {
         pumpEvents();
         stepScript();
+        if (!quit && runner.frameDriver_ && !runner.frameDriver_()) {
+            quit = true;
+        }
         if (quit || !frameAllowed()) {
             break;
         }
@@ -407,6 +410,11 @@ void Runner::addOption(const std::string& name) {
 
 void Runner::addCommand(const std::string& name, CommandHandler handler) {
     commands_[name] = std::move(handler);
+}
+
+void Runner::setFrameDriver(FrameDriver driver) {
+    frameDriver_ = std::move(driver);
+    options_.driven = static_cast<bool>(frameDriver_);
 }
 
 int Runner::run(Application* app) {

@@ -1,6 +1,6 @@
 // The frame loop: update order and removal during updates, stopping the
-// animation, after-draw jobs that read the drawn frame, the statistics
-// overlay, and replacing the running scene.
+// animation, frames without drawing, after-draw jobs that read the drawn
+// frame, the statistics overlay, and replacing the running scene.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,12 +36,27 @@ public:
             onUpdate();
         }
     }
+    void visit(Renderer* renderer, const AffineTransform& parent, bool dirty) override {
+        ++visits;
+        Node::visit(renderer, parent, dirty);
+    }
     std::function<void()> onUpdate;
+    int visits = 0;
 
 private:
     char name_ = '?';
     std::string* log_ = nullptr;
 };
+
+// A running scene with one ticker 'a', scheduled.
+Ticker* StartTicking(std::string* log) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Ticker* a = Ticker::make('a', log);
+    scene->addChild(a);
+    a->scheduleUpdate();
+    return a;
+}
 
 }  // namespace
 
@@ -83,12 +98,8 @@ TEST(DirectorLoop, UpdatesRunInScheduleOrderOnlyForRunningNodes) {
 
 TEST(DirectorLoop, StoppedAnimationRunsNothing) {
     Director* d = Director::getInstance();
-    Scene* scene = Scene::create();
-    d->runWithScene(scene);
     std::string log;
-    Ticker* a = Ticker::make('a', &log);
-    scene->addChild(a);
-    a->scheduleUpdate();
+    StartTicking(&log);
     int jobs = 0;
     d->stopAnimation();
     d->runAfterDraw([&] { ++jobs; });
@@ -138,6 +149,27 @@ TEST_F(DirectorFrame, AfterDrawJobsReadTheDrawnFrame) {
     d->runAfterDraw([&] { seen = pixelAt(320, 568); });
     d->mainLoop(kStep);
     expectColorNear(seen, 10, 200, 30);
+    Director::destroyInstance();
+}
+
+// Without drawing the scene is not visited at all, yet it updates, and a job
+// waiting for a draw does not wait for ever.
+TEST_F(DirectorFrame, FramesWithoutDrawingUpdateAndVisitNothing) {
+    Director* d = Director::getInstance();
+    std::string log;
+    Ticker* a = StartTicking(&log);
+    int jobs = 0;
+    d->setDrawing(false);
+    d->runAfterDraw([&] { ++jobs; });
+    d->mainLoop(kStep);
+    d->mainLoop(kStep);
+    EXPECT_EQ(log, "aa");
+    EXPECT_EQ(a->visits, 0);
+    EXPECT_EQ(jobs, 1);
+    EXPECT_EQ(d->getTotalFrames(), 2u);
+    d->setDrawing(true);
+    d->mainLoop(kStep);
+    EXPECT_EQ(a->visits, 1);
     Director::destroyInstance();
 }
 

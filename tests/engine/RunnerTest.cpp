@@ -161,6 +161,27 @@ TEST_F(RunnerTest, ScriptWithoutFramesEndsWithTheScriptAndQuitEndsAtOnce) {
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
 }
 
+// A driver runs before every frame, after the script's commands, and its
+// input reaches the app before that frame. The run is fixed-step and outlasts
+// its script until the driver says stop.
+TEST_F(RunnerTest, FrameDriverRunsBeforeEachFrameUntilItStops) {
+    int calls = 0;
+    runner.setFrameDriver([&] {
+        if (++calls == 3) {
+            Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(Vec2(5, 6));
+            app->applicationDidEnterBackground();
+        }
+        return calls < 6;
+    });
+    EXPECT_TRUE(runner.options().fixedStep());
+    EXPECT_EQ(run("tap 7 8\n"), 0);
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 5u);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getDeltaTime(), 1.0f / 60.0f);
+    std::vector<std::string> expected = {"began 7 8 @0", "ended 7 8 @1", "began 5 6 @2", "background @2"};
+    EXPECT_EQ(app->events, expected);
+}
+
 // A store that cannot open keeps nothing. A run made for its results stops
 // before the launch; the player at the window is told and plays on.
 TEST_F(RunnerTest, UnopenableStoreStopsAHeadlessOrFixedStepRunAndWarnsAtTheWindow) {

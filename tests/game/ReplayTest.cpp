@@ -4,17 +4,16 @@
 // behaviour shows here. A new save played through the windows by script.
 // Also the executable's checks of its own options.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "JsonChecker.h"
+#include "ProcessHelpers.h"
 
 namespace {
 
@@ -33,35 +32,8 @@ uint64_t Fnv1a64(const std::string& bytes) {
     return h;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr)
-        ADD_FAILURE() << name << " is not set (ctest sets it)";
-    return value ? value : "";
-}
-
-std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public ProcessTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/yomise-replay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // The command line of one yomise run in folder `where`, output to out.txt.
     std::string Command(const std::string& where, const std::string& args) const {
         std::filesystem::create_directories(where);
@@ -69,11 +41,8 @@ protected:
                " --headless --host none --data-dir data " + args + " > out.txt 2>&1";
     }
     int Run(const std::string& where, const std::string& args) const {
-        int status = std::system(Command(where, args).c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ExitCode(Command(where, args));
     }
-
-    std::string dir;
 };
 
 }  // namespace

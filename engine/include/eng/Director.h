@@ -44,6 +44,10 @@ public:
     bool isAnimating() const { return animating_; }
     void end() { ended_ = true; }
     bool isEnded() const { return ended_; }
+    // Off: frames still update but nothing is drawn or presented; jobs
+    // waiting for a draw run after the updates. For runs that nobody watches.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool isDrawing() const { return drawing_; }
 
     // One frame: updates with dt, then draws. While the animation is stopped
     // nothing is updated or drawn.
@@ -78,6 +82,7 @@ private:
     bool displayStats_ = false;
     bool animating_ = true;
     bool ended_ = false;
+    bool drawing_ = true;
     float deltaTime_ = 0.0f;
     unsigned long frames_ = 0;
     float fps_ = 0.0f;

@@ -33,6 +33,11 @@
 // there ends the run the same way (exit code 2). When the script ends without
 // quit, the run goes on until the --frames count if one was given, else it
 // ends. --frames also caps a longer script.
+//
+// A frame driver (setFrameDriver) plays the part of a script in code: it is
+// called before every frame, after the script's commands, and may dispatch
+// input, call the lifecycle handlers and move the clock. A run with a driver
+// is fixed-step and goes on until the driver returns false.
 #pragma once
 #include <functional>
 #include <map>
@@ -55,9 +60,10 @@ struct RunnerOptions {
     std::vector<std::string> resourceRoots;    // parse() makes them [R, R/lang/<lang>]
     std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
+    bool driven = false;                       // a frame driver runs the frames
 
-    // A script or a frame count: frames of exactly 1/60 s, whatever the machine's pace.
-    bool fixedStep() const { return frames >= 0 || !scriptPath.empty(); }
+    // A script, a frame count or a driver: frames of exactly 1/60 s, whatever the machine's pace.
+    bool fixedStep() const { return frames >= 0 || !scriptPath.empty() || driven; }
 };
 
 class Runner {
@@ -66,6 +72,8 @@ public:
     // Handler of a game script command: args are the rest of the line split
     // at spaces. Returns false (with an error text) on bad arguments.
     using CommandHandler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+    // Called before each frame; false ends the run.
+    using FrameDriver = std::function<bool()>;
 
     Runner();
     // Declares an extra "--name VALUE" option that lands in options().extra.
@@ -77,6 +85,8 @@ public:
 
     void setClockHook(ClockHook hook) { clockHook_ = std::move(hook); }
     void addCommand(const std::string& name, CommandHandler handler);
+    // Makes the run fixed-step (options().driven).
+    void setFrameDriver(FrameDriver driver);
     // Called once when the run ends (quit, end of frames, director end).
     void setShutdownHook(std::function<void()> hook) { shutdownHook_ = std::move(hook); }
 
@@ -95,6 +105,7 @@ private:
     std::vector<std::string> optionNames_;
     std::map<std::string, CommandHandler> commands_;
     ClockHook clockHook_;
+    FrameDriver frameDriver_;
     std::function<void()> shutdownHook_;
 };
 
