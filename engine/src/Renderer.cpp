@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "QuadGeometry.h"
 #include "RenderSort.h"
 #include "eng/Log.h"
 #include "eng/Texture2D.h"
@@ -86,7 +87,10 @@ struct Renderer::Impl {
     SDL_BlendMode additive = SDL_BLENDMODE_ADD;
     bool additiveChecked = false;
     bool submitting = false;
+    double covered = 0.0;  // pixels of the batched quads
+    std::function<void(const DrawCall&)> observer;
 
+    PixelRect clipRect() const;
     void appendQuad(Batch& b, uint32_t quad, const Queue& q);
     void moveLateIntoQueue();
     void ensureIndices(uint32_t quads);
@@ -175,6 +179,17 @@ void Renderer::Impl::appendQuad(Batch& b, uint32_t quad, const Queue& q) {
     ++b.quads;
 }
 
+void Renderer::setDrawCallObserver(std::function<void(const DrawCall&)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+// The design area in frame pixels: nothing is drawn outside it.
+PixelRect Renderer::Impl::clipRect() const {
+    float x = std::max(0.0f, float(std::lround(offsetX)));
+    float y = std::max(0.0f, float(std::lround(offsetY)));
+    return {x, y, float(frameWidth) - x, float(frameHeight) - y};
+}
+
 void Renderer::sortAndBatch() {
     Impl& m = *impl_;
     if (m.submitting) {
@@ -185,12 +200,15 @@ void Renderer::sortAndBatch() {
     sortQueue(q.entries, m.scratch);
     m.batches.clear();
     m.gathered.clear();
+    m.covered = 0.0;
+    PixelRect clip = m.clipRect();
     for (const QueueEntry& e : q.entries) {
         if (e.ref & kCustomCommandBit) {
             m.batches.push_back({nullptr, 0, false, 0, 0, q.commands[e.ref & ~kCustomCommandBit]});
             continue;
         }
         const QuadInfo& info = q.quads[e.ref];
+        m.covered += coveredArea(&q.vertices[size_t(e.ref) * 4], clip);
         if (!m.batches.empty()) {
             Batch& last = m.batches.back();
             if (!last.command && last.texture == info.texture && last.blend == info.blend) {
@@ -249,11 +267,11 @@ void Renderer::submit() {
     const Queue& q = m.queue;
     drawCalls_ = 0;
     drawnQuads_ = 0;
+    coveredPixels_ = m.covered;
     if (sdl_ && m.frameWidth > 0 && m.frameHeight > 0) {
         // Keep the letterbox bands black whatever strays outside the design area.
-        int x = std::max(0, int(std::lround(m.offsetX)));
-        int y = std::max(0, int(std::lround(m.offsetY)));
-        SDL_Rect clip{x, y, m.frameWidth - 2 * x, m.frameHeight - 2 * y};
+        PixelRect c = m.clipRect();
+        SDL_Rect clip{int(c.x0), int(c.y0), int(c.x1 - c.x0), int(c.y1 - c.y0)};
         SDL_RenderSetClipRect(sdl_, &clip);
     }
     for (size_t i = 0; i < m.batches.size(); ++i) {
@@ -267,8 +285,14 @@ void Renderer::submit() {
         m.ensureIndices(b.quads);
         const SDL_Vertex* v = b.gathered ? &m.gathered[b.first] : &q.vertices[b.first];
         if (sdl_) {
-            m.blendMode(sdl_, b.texture, b.blend);
+            SDL_BlendMode mode = m.blendMode(sdl_, b.texture, b.blend);
             SDL_RenderGeometry(sdl_, b.texture, v, int(b.quads * 4), m.indices.data(), int(b.quads * 6));
+            if (m.observer) {
+                SDL_ScaleMode filter = SDL_ScaleModeLinear;
+                SDL_GetTextureScaleMode(b.texture, &filter);
+                m.observer({b.texture, int(mode), b.texture && filter == SDL_ScaleModeNearest, v,
+                            int(b.quads * 4), m.indices.data(), int(b.quads * 6)});
+            }
         }
         ++drawCalls_;
         drawnQuads_ += b.quads;

@@ -15,8 +15,8 @@ namespace {
 const char* const kLanguages[] = {"jp", "us"};
 
 bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames", "--data-dir",  "--script",
-                                           "--lang",   "--resources", "--log-file"};
+    static const char* const kBuiltin[] = {"--frames",    "--data-dir", "--script",     "--lang",
+                                           "--resources", "--log-file", "--frame-stats"};
     if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
         return true;
     }
@@ -48,6 +48,8 @@ void applyOption(RunnerOptions& o, const std::string& arg, const std::string& va
         resources = value;
     } else if (arg == "--log-file") {
         o.logFile = value;
+    } else if (arg == "--frame-stats") {
+        o.frameStatsPath = value;
     } else {
         o.extra[arg.substr(2)] = value;
     }

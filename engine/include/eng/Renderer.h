@@ -12,6 +12,8 @@
 #include "eng/Types.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -31,6 +33,18 @@ struct QuadVertex {
     Vec2 pos;       // world (design) units
     Color4B color;  // tint and opacity
     Vec2 uv;        // 0..1
+};
+
+// One draw call as the renderer hands it to SDL, for tools that replay or
+// study a frame: vertices in frame pixels, six indices a quad.
+struct DrawCall {
+    SDL_Texture* texture;  // null: flat colour
+    int blendMode;         // an SDL_BlendMode
+    bool nearest;          // sampled nearest
+    const SDL_Vertex* vertices;
+    int vertexCount;
+    const int* indices;
+    int indexCount;
 };
 
 class Renderer {
@@ -65,10 +79,15 @@ public:
     void setViewport(int frameWidth, int frameHeight, float scaleX, float scaleY, float offsetX,
                      float offsetY, float designHeight);
 
-    // Statistics of the last rendered frame.
+    // Statistics of the last rendered frame. Covered pixels are those of the
+    // frame inside the design area that the drawn quads fill, overlaps
+    // counted once per quad.
     unsigned getDrawCalls() const { return drawCalls_; }
     unsigned getDrawnQuads() const { return drawnQuads_; }
+    double getCoveredPixels() const { return coveredPixels_; }
     SDL_Renderer* getSDLRenderer() const { return sdl_; }
+    // Called after each draw call is handed to SDL; null stops it.
+    void setDrawCallObserver(std::function<void(const DrawCall&)> observer);
 
 private:
     struct Impl;
@@ -76,6 +95,7 @@ private:
     SDL_Renderer* sdl_;
     unsigned drawCalls_ = 0;
     unsigned drawnQuads_ = 0;
+    double coveredPixels_ = 0.0;
 };
 
 }  // namespace eng

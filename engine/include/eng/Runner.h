@@ -16,7 +16,8 @@
 //   background       applicationDidEnterBackground()
 //   foreground       applicationWillEnterForeground()
 //   clock +S         the clock hook with S seconds (an integer >= 0)
-//   screenshot PATH  run one frame and save it as drawn to a PNG of the full
+//   screenshot PATH  run one frame and save it as drawn, without the statistics
+//                    overlay (its figures are measured), to a PNG of the full
 //                    frame size; a relative PATH is relative to the current directory;
 //                    a picture that cannot be written ends the run (exit code 2)
 //   quit             end the run now
@@ -29,6 +30,10 @@
 // there ends the run the same way (exit code 2). When the script ends without
 // quit, the run goes on until the --frames count if one was given, else it
 // ends. --frames also caps a longer script.
+//
+// --frame-stats FILE writes a CSV row per drawn frame: the director's phases
+// in milliseconds by the real clock, the quads, draw calls and pixels drawn.
+// A path that cannot be written is refused before the run starts (exit code 2).
 #pragma once
 #include <functional>
 #include <map>
@@ -46,6 +51,7 @@ struct RunnerOptions {
     std::string scriptPath;
     std::string lang = "jp";
     std::string logFile;
+    std::string frameStatsPath;                // --frame-stats FILE: a CSV row per drawn frame
     std::vector<std::string> resourceRoots;    // parse() makes them [R, R/lang/<lang>]
     std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
