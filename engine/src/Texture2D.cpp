@@ -7,6 +7,8 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "AlphaMap.h"
+
 namespace eng {
 
 namespace {
@@ -44,6 +46,14 @@ Texture2D::~Texture2D() {
     if (texture_) {
         SDL_DestroyTexture(texture_);
     }
+}
+
+Rect Texture2D::getVisiblePart(const Rect& rect) const {
+    return alpha_ ? alpha_->visiblePart(rect) : rect;
+}
+
+void Texture2D::setAlphaMap(std::unique_ptr<AlphaMap> map) {
+    alpha_ = std::move(map);
 }
 
 void Texture2D::setAliasTexParameters() {
