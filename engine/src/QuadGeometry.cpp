@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 
 const int kMaxCorners = 8;  // four corners, each cut adding at most one
+// Far below the 1/256 of a texel that a filter weight can show.
+const float kGridTolerance = 1.0f / 1024.0f;
 
 struct Polygon {
     SDL_FPoint p[kMaxCorners + 1];
@@ -60,6 +62,10 @@ void clipTo(Polygon& poly, const PixelRect& c) {
         [&](const SDL_FPoint& a, const SDL_FPoint& b) { return atY(a, b, c.y1); });
 }
 
+bool onGrid(float v) {
+    return std::fabs(v - std::round(v)) <= kGridTolerance;
+}
+
 double shoelace(const Polygon& poly) {
     double twice = 0.0;
     for (int i = 0; i < poly.n; ++i) {
@@ -97,6 +103,28 @@ double coveredArea(const SDL_Vertex* q, const PixelRect& clip) {
         clipTo(poly, clip);
     }
     return poly.n < 3 ? 0.0 : shoelace(poly);
+}
+
+bool isAxisAligned(const SDL_Vertex* q) {
+    const SDL_FPoint &a = q[0].position, &b = q[1].position, &c = q[2].position, &d = q[3].position;
+    bool alongX = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
+    bool alongY = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
+    return alongX || alongY;
+}
+
+bool isPixelExact(const SDL_Vertex* q, float tw, float th) {
+    float ox = q[0].position.x - q[0].tex_coord.x * tw;
+    float oy = q[0].position.y - q[0].tex_coord.y * th;
+    if (!onGrid(ox) || !onGrid(oy)) {
+        return false;
+    }
+    for (int i = 1; i < 4; ++i) {
+        if (std::fabs(q[i].position.x - q[i].tex_coord.x * tw - ox) > kGridTolerance ||
+            std::fabs(q[i].position.y - q[i].tex_coord.y * th - oy) > kGridTolerance) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace eng

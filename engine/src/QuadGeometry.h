@@ -1,5 +1,5 @@
-// Frame-pixel geometry of the renderer's quads: their bounds and the part
-// of the frame they cover.
+// Frame-pixel geometry of the renderer's quads: their bounds, the part of
+// the frame they cover, and whether one lies wholly inside a rectangle.
 #pragma once
 #include <SDL.h>
 
@@ -19,5 +19,14 @@ PixelRect boundsOf(const SDL_Vertex* quad);
 // The area of the quad (four corners in order round it) inside clip, in
 // pixels: the pixels it makes the rasteriser fill, give or take its edges.
 double coveredArea(const SDL_Vertex* quad, const PixelRect& clip);
+
+// True when the quad's corners are those of a rectangle with edges along
+// the frame's axes, as an unrotated, unskewed sprite's are.
+bool isAxisAligned(const SDL_Vertex* quad);
+
+// True when the quad puts one texel on each pixel, unturned, unmirrored and
+// on the pixel grid: every pixel centre then falls on a texel centre, where
+// the linear filter reads that texel alone, exactly as the nearest does.
+bool isPixelExact(const SDL_Vertex* quad, float textureWidth, float textureHeight);
 
 }  // namespace eng

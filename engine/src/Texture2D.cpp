@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "AlphaMap.h"
+#include "TextureFilter.h"
 
 namespace eng {
 
@@ -30,7 +31,7 @@ Texture2D::Texture2D(SDL_Texture* texture, int width, int height, const std::str
     : texture_(texture), width_(width), height_(height), placeholder_(placeholder), path_(path) {
     if (texture_) {
         // SDL's default filter follows a global hint; textures start linear.
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        setTextureFilter(texture_, false);
     }
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
@@ -59,14 +60,14 @@ void Texture2D::setAlphaMap(std::unique_ptr<AlphaMap> map) {
 void Texture2D::setAliasTexParameters() {
     aliased_ = true;
     if (texture_) {
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        setTextureFilter(texture_, true);
     }
 }
 
 void Texture2D::setAntiAliasTexParameters() {
     aliased_ = false;
     if (texture_) {
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        setTextureFilter(texture_, false);
     }
 }
 

@@ -1,8 +1,12 @@
 // Per-frame command queue. Nodes queue quad commands while the scene is
 // visited; custom commands run arbitrary work at their place in the order.
 // At the end of the frame the queue is sorted by global z (stable: equal
-// values keep the order of queueing) and drawn in batches of
-// SDL_RenderGeometry calls that share a texture and blend function.
+// values keep the order of queueing), what cannot change a pixel is left out
+// (outside the design area, fully transparent, or covered by an opaque quad
+// drawn later), and the rest is drawn in batches of SDL_RenderGeometry calls
+// that share a texture, blend and filter. Opaque quads are written without
+// blending, and quads that put one texel on each pixel are sampled nearest,
+// which gives the same pixels as the linear filter for less work.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -53,8 +57,12 @@ public:
     ~Renderer();
 
     // Queues one textured quad (corners in the order bottom-left,
-    // bottom-right, top-right, top-left). texture may be null for a flat colour.
-    void addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend, const QuadVertex v[4]);
+    // bottom-right, top-right, top-left). texture may be null for a flat
+    // colour. opaque promises that every texel the quad shows is fully
+    // opaque: at full opacity it is then written without blending and hides
+    // what lies under it.
+    void addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend, const QuadVertex v[4],
+                 bool opaque = false);
     // The command must live until the frame is drawn; it is not copied.
     void addCommand(CustomCommand* command);
     // Sorts and draws everything queued, then clears the queue.
