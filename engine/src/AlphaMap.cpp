@@ -34,17 +34,21 @@ AlphaMap::AlphaMap(const SDL_Surface* s) : width_(s->w), height_(s->h), wordsPer
     }
 }
 
+// Word w of a row, with the bits outside x0..x1 cleared.
+uint64_t AlphaMap::wordWithin(int y, int w, int x0, int x1) const {
+    uint64_t bits = row(y)[w];
+    if (w == x0 >> 6) {
+        bits &= fromBit(x0 & 63);
+    }
+    if (w == x1 >> 6) {
+        bits &= toBit(x1 & 63);
+    }
+    return bits;
+}
+
 int AlphaMap::firstInk(int y, int x0, int x1) const {
-    const uint64_t* r = row(y);
     for (int w = x0 >> 6; w <= x1 >> 6; ++w) {
-        uint64_t bits = r[w];
-        if (w == x0 >> 6) {
-            bits &= fromBit(x0 & 63);
-        }
-        if (w == x1 >> 6) {
-            bits &= toBit(x1 & 63);
-        }
-        if (bits) {
+        if (uint64_t bits = wordWithin(y, w, x0, x1)) {
             return w * 64 + __builtin_ctzll(bits);
         }
     }
@@ -52,16 +56,8 @@ int AlphaMap::firstInk(int y, int x0, int x1) const {
 }
 
 int AlphaMap::lastInk(int y, int x0, int x1) const {
-    const uint64_t* r = row(y);
     for (int w = x1 >> 6; w >= x0 >> 6; --w) {
-        uint64_t bits = r[w];
-        if (w == x0 >> 6) {
-            bits &= fromBit(x0 & 63);
-        }
-        if (w == x1 >> 6) {
-            bits &= toBit(x1 & 63);
-        }
-        if (bits) {
+        if (uint64_t bits = wordWithin(y, w, x0, x1)) {
             return w * 64 + 63 - __builtin_clzll(bits);
         }
     }

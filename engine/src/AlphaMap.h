@@ -23,6 +23,7 @@ public:
 
 private:
     const uint64_t* row(int y) const { return &bits_[size_t(y) * size_t(wordsPerRow_)]; }
+    uint64_t wordWithin(int y, int w, int x0, int x1) const;
     int firstInk(int y, int x0, int x1) const;  // -1 when none in x0..x1
     int lastInk(int y, int x0, int x1) const;
 
