@@ -19,13 +19,11 @@
 //   fsync_per_hour          fsync and fdatasync calls in an hour of busy play
 //                           (a new process with a small frame, 216000 frames)
 // Run it on two cores: taskset -c 2,3 build/bench/bench_game --json out.json
-#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,33 +36,9 @@
 #include "GameDriver.h"
 #include "GameScenes.h"
 #include "RawReplay.h"
+#include "SyncCounter.h"  // every sync of the process is counted
 
 extern char** environ;
-
-namespace {
-
-std::atomic<long> g_syncs{0};
-
-template <typename Fn>
-Fn realFunction(const char* name) {
-    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
-}
-
-}  // namespace
-
-// Every sync of the process is counted on its way to the C library: SQLite's
-// commits and checkpoints call these.
-extern "C" int fsync(int fd) {
-    static auto real = realFunction<int (*)(int)>("fsync");
-    ++g_syncs;
-    return real(fd);
-}
-
-extern "C" int fdatasync(int fd) {
-    static auto real = realFunction<int (*)(int)>("fdatasync");
-    ++g_syncs;
-    return real(fd);
-}
 
 namespace {
 
@@ -147,14 +121,14 @@ int hourChild() {
         return 1;
     }
     game.enterStreets();
-    g_syncs = 0;
+    sync_counter::syncs = 0;
     for (int f = 0; f < kHourFrames; ++f) {
         if (f % (2 * kTapEvery) == 0 && game.tapVisitor()) {
             ++f;  // the tap ran a frame
         }
         game.frame();
     }
-    std::printf("%ld\n", g_syncs.load());
+    std::printf("%ld\n", sync_counter::syncs.load());
     return 0;
 }
 
