@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,7 @@ inline void loadAtlases() {
     const char* res = std::getenv("YOMISE_RESOURCES");
     if (!res)
         return;
-    // The texture loader finds nothing below a relative root.
-    eng::FileUtils::getInstance()->setResourceRoots({std::filesystem::absolute(res).string()});
+    eng::FileUtils::getInstance()->setResourceRoots({res});
     for (int n = 1; n <= 3; ++n)
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textureList" + std::to_string(n) +
                                                                       ".plist");

@@ -151,6 +151,7 @@ void CGameMain::didLoadResource(eng::Texture2D* texture) {
 void CGameMain::InitLogo() {
     eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
     logo = AddSprite("logobg.png", origin.x + kCenter.x, origin.y + kCenter.y, 800.0f);
+    logo->setOpaque(true);
     showucsp();
     isLogo = true;
 }
@@ -210,6 +211,9 @@ void CGameMain::CreateTitle() {
 void CGameMain::CreateStreets() {
     bg01Sprite = AddSprite("BG01.png", 0.0f, 0.0f, 1.0f);
     bg02Sprite = AddSprite("BG02.png", kCenter.x, kCenter.y - 225.0f, 1.0f);
+    // The two street pictures have no transparent pixel: drawn without blending.
+    bg01Sprite->setOpaque(true);
+    bg02Sprite->setOpaque(true);
     bg03Sprite = AddSprite("BG03.png", 0.0f, 0.0f, 100.0f);
     stall5Back = AddSprite("BG_yomise05_1.png", 0.0f, 0.0f, 100.0f);
     for (eng::Sprite* sprite : {bg03Sprite, stall5Back}) {

@@ -53,6 +53,7 @@ CHelp::CHelp() {
     for (int i = 0; i < kPageCount; ++i) {
         const float x = kFirstPageTargets[0] + static_cast<float>(i + 1) * kPageWidth;
         pages[i] = window::AddSprite(kPageFrames[i], x, kPageY, kGlobalZ);
+        pages[i]->setOpaque(true);  // full-screen pictures: the street under them is not drawn
     }
 }
 

@@ -1,10 +1,12 @@
-// The director: the frame loop, the running scene, the update registry and
-// the view's mapping handed to the renderer each frame.
+// The director: the frame loop, the running scene, the update registry,
+// the view's mapping handed to the renderer each frame and the timing of
+// the frame's phases.
 #include "eng/Director.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -26,7 +28,12 @@ namespace {
 
 Director* g_director = nullptr;
 
-const float kFpsPeriod = 0.5f;  // seconds per frame-rate figure
+const double kFpsPeriod = 0.5;  // seconds per frame-rate figure
+
+double secondsNow() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -57,6 +64,7 @@ Director::~Director() {
         scene->release();
     }
     afterDraw_.clear();
+    afterScene_.clear();
     drainAutoreleasePool();
     scheduled_.clear();
     stats_.reset();
@@ -122,26 +130,47 @@ void Director::mainLoop(float dt) {
         return;
     }
     deltaTime_ = dt >= 0.0f ? dt : 0.0f;  // also catches NaN
-    countFrameRate(deltaTime_);
+    countFrameRate();
+    lapStart_ = secondsNow();
     TextureCache::getInstance()->processAsyncCallbacks();
     AudioEngine::getInstance()->tick(deltaTime_);
     runUpdates(deltaTime_);
+    frameStats_.updateMs = lapMs();
     if (drawing_) {
         drawScene();
     } else {
         runAfterDrawJobs();
     }
+    fpsWorkMs_ += frameStats_.totalMs();
     drainAutoreleasePool();
     ++frames_;
 }
 
-void Director::countFrameRate(float dt) {
-    fpsTime_ += dt;
-    ++fpsFrames_;
-    if (fpsTime_ >= kFpsPeriod) {
-        fps_ = float(fpsFrames_) / fpsTime_;
-        fpsTime_ = 0.0f;
+double Director::lapMs() {
+    double now = secondsNow();
+    double ms = (now - lapStart_) * 1000.0;
+    lapStart_ = now;
+    return ms;
+}
+
+// Frames per second from the real clock between frame starts: a fixed-step
+// run is given 1/60 s a frame however fast it really goes.
+void Director::countFrameRate() {
+    double now = secondsNow();
+    if (fpsStart_ < 0.0) {
+        fpsStart_ = now;
         fpsFrames_ = 0;
+        fpsWorkMs_ = 0.0;
+        return;
+    }
+    ++fpsFrames_;
+    double span = now - fpsStart_;
+    if (span >= kFpsPeriod) {
+        fps_ = double(fpsFrames_) / span;
+        meanFrameMs_ = fpsWorkMs_ / double(fpsFrames_);
+        fpsStart_ = now;
+        fpsFrames_ = 0;
+        fpsWorkMs_ = 0.0;
     }
 }
 
@@ -182,21 +211,55 @@ void Director::runAfterDraw(std::function<void()> job) {
     }
 }
 
-void Director::runAfterDrawJobs() {
+void Director::runAfterScene(std::function<void()> job) {
+    if (job) {
+        afterScene_.push_back(std::move(job));
+    }
+}
+
+void Director::runJobs(std::vector<std::function<void()>>& queue) {
     // Jobs queued by these jobs wait for the next frame.
     std::vector<std::function<void()>> jobs;
-    jobs.swap(afterDraw_);
+    jobs.swap(queue);
     for (auto& job : jobs) {
         job();
     }
 }
 
+// The jobs read the frame back, which waits for the renderer: their time
+// belongs to no phase.
 void Director::drawScene() {
     if (!view_ || !renderer_) {
-        runAfterDrawJobs();
+        runJobs(afterScene_);
+        runJobs(afterDraw_);
         return;
     }
-    // The window may have been resized behind the runner's back.
+    followFrameSize();
+    renderer_->clear(Color4B(0, 0, 0, 255));
+    if (runningScene_) {
+        runningScene_->visit(renderer_.get(), AffineTransform::IDENTITY, false);
+    }
+    renderer_->sortAndBatch();
+    frameStats_.visitMs = lapMs();
+    renderer_->submit();
+    double submitMs = lapMs();
+    runJobs(afterScene_);
+    lapMs();
+    if (displayStats_) {
+        drawStats();
+    }
+    frameStats_.submitMs = submitMs + lapMs();
+    runJobs(afterDraw_);
+    lapMs();
+    view_->swapBuffers();
+    frameStats_.presentMs = lapMs();
+    frameStats_.quads = renderer_->getDrawnQuads();
+    frameStats_.drawCalls = renderer_->getDrawCalls();
+    frameStats_.pixels = renderer_->getCoveredPixels();
+}
+
+// The window may have been resized behind the runner's back.
+void Director::followFrameSize() {
     int outW = 0, outH = 0;
     SDL_Renderer* sdl = renderer_->getSDLRenderer();
     if (sdl && SDL_GetRendererOutputSize(sdl, &outW, &outH) == 0 && outW > 0 && outH > 0 &&
@@ -207,16 +270,6 @@ void Director::drawScene() {
     renderer_->setViewport(int(frame.width), int(frame.height), view_->getScaleX(), view_->getScaleY(),
                            view_->getViewportOffsetX(), view_->getViewportOffsetY(),
                            view_->getDesignResolutionSize().height);
-    renderer_->clear(Color4B(0, 0, 0, 255));
-    if (runningScene_) {
-        runningScene_->visit(renderer_.get(), AffineTransform::IDENTITY, false);
-    }
-    renderer_->render();
-    if (displayStats_) {
-        drawStats();
-    }
-    runAfterDrawJobs();
-    view_->swapBuffers();
 }
 
 void Director::drawStats() {
@@ -224,8 +277,8 @@ void Director::drawStats() {
         stats_.reset(new StatsOverlay());
     }
     char text[96];
-    std::snprintf(text, sizeof text, "%.1f fps  %u draws  %u nodes", double(fps_), renderer_->getDrawCalls(),
-                  renderer_->getDrawnQuads());
+    std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %u draws  %u nodes", fps_, meanFrameMs_,
+                  renderer_->getDrawCalls(), renderer_->getDrawnQuads());
     int frameHeight = int(view_->getFrameSize().height);
     stats_->draw(renderer_->getSDLRenderer(), text, view_->getScaleY(), int(view_->getViewportOffsetX()),
                  int(view_->getViewportOffsetY()), frameHeight);

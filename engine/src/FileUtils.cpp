@@ -77,6 +77,19 @@ void makeFolder(const std::string& path) {
     }
 }
 
+std::string absoluteRoot(const std::string& root) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(root, ec);
+    if (ec) {
+        log("FileUtils: cannot make resource root %s absolute: %s", clipForMessage(root).c_str(),
+            ec.message().c_str());
+        return root;
+    }
+    std::string text = full.lexically_normal().string();
+    // "x/." normalises to "x/": without the slash every join stays the same.
+    return text.size() > 1 && text.back() == '/' ? text.substr(0, text.size() - 1) : text;
+}
+
 std::string defaultDataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // Relative values are invalid for XDG and would land the save in the working directory.
@@ -97,8 +110,13 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
+FileUtils::FileUtils() : roots_{absoluteRoot(".")} {}
+
 void FileUtils::setResourceRoots(const std::vector<std::string>& roots) {
-    roots_ = roots.empty() ? std::vector<std::string>{"."} : roots;
+    roots_.clear();
+    for (const std::string& root : roots.empty() ? std::vector<std::string>{"."} : roots) {
+        roots_.push_back(absoluteRoot(root));
+    }
 }
 
 void FileUtils::addSearchPath(const std::string& path) {

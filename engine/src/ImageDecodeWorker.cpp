@@ -1,4 +1,5 @@
-// Background image decoding for the texture cache.
+// Background image decoding for the texture cache. The decoders share
+// nothing but the queue: SDL_image's loaders keep their state per call.
 #include "ImageDecodeWorker.h"
 
 #include <SDL.h>
@@ -6,39 +7,53 @@
 
 namespace eng {
 
-DecodeJob::~DecodeJob() {
+DecodedImage::~DecodedImage() {
     if (surface) {
         SDL_FreeSurface(surface);
     }
+}
+
+SDL_Surface* DecodedImage::takeSurface() {
+    SDL_Surface* s = surface;
+    surface = nullptr;
+    return s;
 }
 
 ImageDecodeWorker::~ImageDecodeWorker() {
     cancelAndStop();
 }
 
-SDL_Surface* ImageDecodeWorker::decode(const std::string& fullPath, std::string& error) {
+bool ImageDecodeWorker::decode(const std::string& fullPath, DecodedImage& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         error = IMG_GetError();  // SDL keeps errors per thread
-        return nullptr;
+        return false;
     }
     // One pixel layout for every source keeps the alpha of palette and
-    // colour-keyed images as well as that of RGBA files.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // colour-keyed images as well as that of RGBA files; most files are RGBA already.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         error = SDL_GetError();
+        return false;
     }
-    return rgba;
+    out.alpha.reset(new AlphaMap(rgba));
+    out.surface = rgba;
+    return true;
 }
 
 void ImageDecodeWorker::submit(std::shared_ptr<DecodeJob> job) {
+    bool another = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(std::move(job));
+        another = int(queue_.size()) > idle_ && int(threads_.size()) < kMaxThreads;
     }
-    if (!thread_.joinable()) {
-        thread_ = std::thread(&ImageDecodeWorker::run, this);
+    if (another) {
+        threads_.emplace_back(&ImageDecodeWorker::run, this);
     }
     wake_.notify_one();
 }
@@ -48,12 +63,12 @@ bool ImageDecodeWorker::isDone(const DecodeJob& job) {
     return job.done;
 }
 
-SDL_Surface* ImageDecodeWorker::take(DecodeJob& job, std::string& error) {
+bool ImageDecodeWorker::take(DecodeJob& job, DecodedImage& out, std::string& error) {
     std::lock_guard<std::mutex> lock(mutex_);
-    SDL_Surface* surface = job.surface;
-    job.surface = nullptr;
+    out.surface = job.image.takeSurface();
+    out.alpha = std::move(job.image.alpha);
     error = job.error;
-    return surface;
+    return out.surface != nullptr;
 }
 
 void ImageDecodeWorker::drainAndStop() {
@@ -65,7 +80,7 @@ void ImageDecodeWorker::cancelAndStop() {
 }
 
 void ImageDecodeWorker::stop(bool cancel) {
-    if (!thread_.joinable()) {
+    if (threads_.empty()) {
         return;
     }
     {
@@ -73,11 +88,15 @@ void ImageDecodeWorker::stop(bool cancel) {
         stopping_ = true;
         cancel_ = cancel;
     }
-    wake_.notify_one();
-    thread_.join();
+    wake_.notify_all();
+    for (std::thread& t : threads_) {
+        t.join();
+    }
+    threads_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = false;
     cancel_ = false;
+    idle_ = 0;
     if (cancel) {
         queue_.clear();
     }
@@ -91,21 +110,23 @@ void ImageDecodeWorker::run() {
 }
 
 void ImageDecodeWorker::runJobs() {
+    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        std::shared_ptr<DecodeJob> job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_ && (cancel_ || queue_.empty())) {
-                return;
-            }
-            job = queue_.front();
-            queue_.pop_front();
+        ++idle_;
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        --idle_;
+        if (stopping_ && (cancel_ || queue_.empty())) {
+            return;
         }
+        std::shared_ptr<DecodeJob> job = queue_.front();
+        queue_.pop_front();
+        lock.unlock();
+        DecodedImage image;
         std::string error;
-        SDL_Surface* surface = decode(job->fullPath, error);
-        std::lock_guard<std::mutex> lock(mutex_);
-        job->surface = surface;
+        decode(job->fullPath, image, error);
+        lock.lock();
+        job->image.surface = image.takeSurface();
+        job->image.alpha = std::move(image.alpha);
         job->error = std::move(error);
         job->done = true;
     }

@@ -1,6 +1,8 @@
-// The texture cache's background decoder: one worker thread that turns image
-// files into RGBA surfaces. Textures themselves are made on the main thread,
-// since the renderer may only be used there.
+// The texture cache's background decoders: worker threads that turn image
+// files into RGBA surfaces with their ink maps, one thread per queued file
+// up to a few, so that the atlases of a start decode side by side. Textures
+// themselves are made on the main thread, since the renderer may only be
+// used there.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -8,44 +10,59 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "AlphaMap.h"
 
 struct SDL_Surface;
 
 namespace eng {
 
-// One file to decode. The worker writes surface, error and done under the
+// A decoded picture: owns its surface until it is taken.
+struct DecodedImage {
+    DecodedImage() = default;
+    ~DecodedImage();
+    DecodedImage(const DecodedImage&) = delete;
+    DecodedImage& operator=(const DecodedImage&) = delete;
+    // Hands the surface over (the caller frees it) and leaves this empty.
+    SDL_Surface* takeSurface();
+
+    SDL_Surface* surface = nullptr;  // RGBA32
+    std::unique_ptr<AlphaMap> alpha;
+};
+
+// One file to decode. The worker writes image, error and done under the
 // worker's lock; the path is fixed before the job is submitted.
 struct DecodeJob {
     explicit DecodeJob(std::string path) : fullPath(std::move(path)) {}
-    ~DecodeJob();  // frees a surface nobody took
-    DecodeJob(const DecodeJob&) = delete;
-    DecodeJob& operator=(const DecodeJob&) = delete;
 
     const std::string fullPath;
-    SDL_Surface* surface = nullptr;  // RGBA32, owned until taken
-    std::string error;               // why decoding failed
+    DecodedImage image;
+    std::string error;  // why decoding failed
     bool done = false;
 };
 
 class ImageDecodeWorker {
 public:
+    static const int kMaxThreads = 4;
+
     ImageDecodeWorker() = default;
-    ~ImageDecodeWorker();  // abandons queued jobs and joins the thread
+    ~ImageDecodeWorker();  // abandons queued jobs and joins the threads
     ImageDecodeWorker(const ImageDecodeWorker&) = delete;
     ImageDecodeWorker& operator=(const ImageDecodeWorker&) = delete;
 
-    // Decodes a file on the calling thread: an RGBA32 surface, or nullptr
-    // with the reason. Safe on any thread.
-    static SDL_Surface* decode(const std::string& fullPath, std::string& error);
+    // Decodes a file on the calling thread into out; false with the reason.
+    // Safe on any thread.
+    static bool decode(const std::string& fullPath, DecodedImage& out, std::string& error);
 
-    // Queues a job, starting the thread if it is not running.
+    // Queues a job, starting a thread if every running one is busy.
     void submit(std::shared_ptr<DecodeJob> job);
     bool isDone(const DecodeJob& job);
-    // Moves the job's result out: the surface (nullptr on failure) and the error.
-    SDL_Surface* take(DecodeJob& job, std::string& error);
-    // Decodes everything queued, then ends the thread.
+    // Moves the job's result out: false (with the error) when it failed.
+    bool take(DecodeJob& job, DecodedImage& out, std::string& error);
+    // Decodes everything queued, then ends the threads.
     void drainAndStop();
-    // Finishes the job in hand, drops the rest, then ends the thread.
+    // Finishes the jobs in hand, drops the rest, then ends the threads.
     void cancelAndStop();
 
 private:
@@ -56,9 +73,10 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<DecodeJob>> queue_;  // guarded by mutex_
+    int idle_ = 0;                                  // threads waiting for a job; guarded by mutex_
     bool stopping_ = false;                         // guarded by mutex_
     bool cancel_ = false;                           // guarded by mutex_
-    std::thread thread_;                            // touched by the owning thread only
+    std::vector<std::thread> threads_;              // touched by the owning thread only
 };
 
 }  // namespace eng

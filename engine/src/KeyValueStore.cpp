@@ -99,8 +99,12 @@ OpenResult setJournal(sqlite3* db, std::string& why) {
         why = rc != SQLITE_OK ? sqlite3_errstr(rc) : "no WAL journal (" + mode + ")";
         return OpenResult::FAILED;
     }
-    // With WAL, FULL syncs the log at every commit: a flushed state survives power loss too.
-    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // With WAL, NORMAL leaves a commit in the file system's hands: it survives a
+    // killed process, and a power cut may lose the last commits but leaves a
+    // consistent store. Only checkpoints sync, and checkpoint() is called when
+    // the game goes to the background or quits; a commit each arrival would
+    // otherwise sync the disk about once a second of play.
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = sqlite3_errstr(rc);
         return OpenResult::FAILED;

@@ -1,13 +1,19 @@
 // The frame's command queue: quads already mapped to frame pixels, ordered by
-// global z, grouped into SDL_RenderGeometry calls per texture and blend.
-// Nothing here allocates per frame once the buffers have grown.
+// global z, thinned of what cannot show, grouped into SDL_RenderGeometry
+// calls per texture, blend and filter. Nothing here allocates per frame once
+// the buffers have grown.
 #include "eng/Renderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "QuadGeometry.h"
+#include "RenderCull.h"
+#include "RenderDrawState.h"
+#include "RenderQueue.h"
 #include "RenderSort.h"
 #include "eng/Log.h"
 #include "eng/Texture2D.h"
@@ -16,66 +22,30 @@ namespace eng {
 
 namespace {
 
-enum BlendKind : uint8_t { kBlendAlpha = 0, kBlendAdditive = 1 };
-
-struct QuadInfo {
-    SDL_Texture* texture;
-    uint8_t blend;
-};
-
-// A growable array of plain values whose storage is kept between frames;
-// unlike std::vector::resize it never initialises what it hands out.
-template <typename T>
-class FrameBuffer {
-public:
-    T* grow(size_t n) {
-        if (count_ + n > store_.size()) {
-            store_.resize(std::max(store_.size() * 2, std::max<size_t>(count_ + n, 1024)));
-        }
-        T* p = store_.data() + count_;
-        count_ += n;
-        return p;
-    }
-    void push(const T& v) { *grow(1) = v; }
-    void clear() { count_ = 0; }
-    size_t size() const { return count_; }
-    T& operator[](size_t i) { return store_[i]; }
-    const T& operator[](size_t i) const { return store_[i]; }
-
-private:
-    std::vector<T> store_;
-    size_t count_ = 0;
-};
-
-struct Queue {
-    std::vector<QueueEntry> entries;
-    FrameBuffer<SDL_Vertex> vertices;  // four per quad, frame pixels
-    FrameBuffer<QuadInfo> quads;
-    std::vector<CustomCommand*> commands;
-    void clear() {
-        entries.clear();
-        vertices.clear();
-        quads.clear();
-        commands.clear();
-    }
-};
-
 // One draw call, or one custom command when command is set.
 struct Batch {
-    SDL_Texture* texture;
-    uint8_t blend;
+    QuadInfo info;
     bool gathered;   // vertices copied to the gather buffer (not contiguous in the queue)
     uint32_t first;  // first vertex, in the queue's or the gather buffer
     uint32_t quads;
     CustomCommand* command;
 };
 
+bool sameDrawState(const QuadInfo& a, const QuadInfo& b) {
+    return a.texture == b.texture && a.blend == b.blend && a.nearest == b.nearest;
+}
+
+bool isFullyOpaque(const QuadVertex v[4]) {
+    return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
-    Queue queue;  // the frame being built, then drawn
-    Queue late;   // queued by custom commands while the frame is drawn: the next frame's start
+    RenderQueue queue;  // the frame being built, then drawn
+    RenderQueue late;   // queued by custom commands while the frame is drawn: the next frame's start
     std::vector<QueueEntry> scratch;
+    std::vector<uint8_t> hidden;  // per quad of the queue
     FrameBuffer<SDL_Vertex> gathered;
     std::vector<Batch> batches;
     std::vector<int> indices;  // 0 1 2 0 2 3, then the same for each further quad
@@ -83,20 +53,21 @@ struct Renderer::Impl {
     float offsetX = 0.0f, offsetY = 0.0f;
     float designHeight = 0.0f;
     int frameWidth = 0, frameHeight = 0;
-    SDL_BlendMode additive = SDL_BLENDMODE_ADD;
-    bool additiveChecked = false;
+    RenderDrawState drawState;
+    std::function<void(const DrawCall&)> observer;
     bool submitting = false;
+    double covered = 0.0;  // pixels of the batched quads
 
-    void appendQuad(Batch& b, uint32_t quad, const Queue& q);
+    PixelRect clipRect() const;
+    void mapVertices(const QuadVertex v[4], SDL_Vertex* out) const;
+    void batchQuad(uint32_t quad, const PixelRect& clip);
+    void appendQuad(Batch& b, uint32_t quad, const RenderQueue& q);
+    void draw(SDL_Renderer* sdl, const Batch& b);
     void moveLateIntoQueue();
     void ensureIndices(uint32_t quads);
-    SDL_BlendMode blendMode(SDL_Renderer* sdl, SDL_Texture* texture, uint8_t kind);
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : impl_(new Impl()), sdl_(sdl) {
-    impl_->additive =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     if (sdl_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -122,31 +93,44 @@ void Renderer::setViewport(int frameWidth, int frameHeight, float scaleX, float 
     impl_->designHeight = designHeight;
 }
 
-void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend, const QuadVertex v[4]) {
-    SDL_Texture* sdlTexture = texture ? texture->getSDLTexture() : nullptr;
-    if (texture && !sdlTexture) {
-        return;  // the picture has no GPU copy; drawing it flat would be wrong
-    }
-    Impl& m = *impl_;
-    Queue& q = m.submitting ? m.late : m.queue;
-    q.entries.push_back({orderKey(globalZ), uint32_t(q.quads.size())});
-    uint8_t kind = blend.dst == BlendFactor::ONE ? kBlendAdditive : kBlendAlpha;
-    q.quads.push({sdlTexture, kind});
-    SDL_Vertex* out = q.vertices.grow(4);
+void Renderer::setDrawCallObserver(std::function<void(const DrawCall&)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+void Renderer::Impl::mapVertices(const QuadVertex v[4], SDL_Vertex* out) const {
     for (int i = 0; i < 4; ++i) {
-        out[i].position.x = m.offsetX + v[i].pos.x * m.scaleX;
-        out[i].position.y = m.offsetY + (m.designHeight - v[i].pos.y) * m.scaleY;
+        out[i].position.x = offsetX + v[i].pos.x * scaleX;
+        out[i].position.y = offsetY + (designHeight - v[i].pos.y) * scaleY;
         out[i].color = SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
         out[i].tex_coord.x = v[i].uv.x;
         out[i].tex_coord.y = v[i].uv.y;
     }
 }
 
+void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend, const QuadVertex v[4],
+                       bool opaque) {
+    SDL_Texture* sdlTexture = texture ? texture->getSDLTexture() : nullptr;
+    if (texture && !sdlTexture) {
+        return;  // the picture has no GPU copy; drawing it flat would be wrong
+    }
+    Impl& m = *impl_;
+    RenderQueue& q = m.submitting ? m.late : m.queue;
+    q.entries.push_back({orderKey(globalZ), uint32_t(q.quads.size())});
+    SDL_Vertex* out = q.vertices.grow(4);
+    m.mapVertices(v, out);
+    uint8_t kind = blend.dst == BlendFactor::ONE ? kBlendAdditive
+                   : opaque && isFullyOpaque(v)  ? kBlendOpaque
+                                                 : kBlendAlpha;
+    bool nearest = texture && (texture->isAliased() || isPixelExact(out, float(texture->getPixelsWide()),
+                                                                    float(texture->getPixelsHigh())));
+    q.quads.push({sdlTexture, kind, nearest});
+}
+
 void Renderer::addCommand(CustomCommand* command) {
     if (!command) {
         return;
     }
-    Queue& q = impl_->submitting ? impl_->late : impl_->queue;
+    RenderQueue& q = impl_->submitting ? impl_->late : impl_->queue;
     q.entries.push_back(
         {orderKey(command->getGlobalZOrder()), kCustomCommandBit | uint32_t(q.commands.size())});
     q.commands.push_back(command);
@@ -157,8 +141,15 @@ void Renderer::render() {
     submit();
 }
 
-void Renderer::Impl::appendQuad(Batch& b, uint32_t quad, const Queue& q) {
-    const SDL_Vertex* src = &q.vertices[size_t(quad) * 4];
+// The design area in frame pixels: nothing is drawn outside it.
+PixelRect Renderer::Impl::clipRect() const {
+    float x = std::max(0.0f, float(std::lround(offsetX)));
+    float y = std::max(0.0f, float(std::lround(offsetY)));
+    return {x, y, float(frameWidth) - x, float(frameHeight) - y};
+}
+
+void Renderer::Impl::appendQuad(Batch& b, uint32_t quad, const RenderQueue& q) {
+    const SDL_Vertex* src = q.quadVertices(quad);
     if (!b.gathered) {
         if (size_t(quad) * 4 == size_t(b.first) + size_t(b.quads) * 4) {
             ++b.quads;
@@ -175,30 +166,39 @@ void Renderer::Impl::appendQuad(Batch& b, uint32_t quad, const Queue& q) {
     ++b.quads;
 }
 
+void Renderer::Impl::batchQuad(uint32_t quad, const PixelRect& clip) {
+    const QuadInfo& info = queue.quads[quad];
+    covered += coveredArea(queue.quadVertices(quad), clip);
+    if (!batches.empty()) {
+        Batch& last = batches.back();
+        if (!last.command && sameDrawState(last.info, info)) {
+            appendQuad(last, quad, queue);
+            return;
+        }
+    }
+    batches.push_back({info, false, quad * 4, 1, nullptr});
+}
+
 void Renderer::sortAndBatch() {
     Impl& m = *impl_;
     if (m.submitting) {
         log("renderer: render called from a custom command, ignored");
         return;
     }
-    Queue& q = m.queue;
+    RenderQueue& q = m.queue;
     sortQueue(q.entries, m.scratch);
+    PixelRect clip = m.clipRect();
+    findHiddenQuads(q, clip, m.hidden);
     m.batches.clear();
     m.gathered.clear();
+    m.covered = 0.0;
     for (const QueueEntry& e : q.entries) {
         if (e.ref & kCustomCommandBit) {
-            m.batches.push_back({nullptr, 0, false, 0, 0, q.commands[e.ref & ~kCustomCommandBit]});
-            continue;
+            m.batches.push_back(
+                {QuadInfo{nullptr, 0, false}, false, 0, 0, q.commands[e.ref & ~kCustomCommandBit]});
+        } else if (!m.hidden[e.ref]) {
+            m.batchQuad(e.ref, clip);
         }
-        const QuadInfo& info = q.quads[e.ref];
-        if (!m.batches.empty()) {
-            Batch& last = m.batches.back();
-            if (!last.command && last.texture == info.texture && last.blend == info.blend) {
-                m.appendQuad(last, e.ref, q);
-                continue;
-            }
-        }
-        m.batches.push_back({info.texture, info.blend, false, e.ref * 4, 1, nullptr});
     }
 }
 
@@ -220,24 +220,15 @@ void Renderer::Impl::ensureIndices(uint32_t quads) {
     }
 }
 
-SDL_BlendMode Renderer::Impl::blendMode(SDL_Renderer* sdl, SDL_Texture* texture, uint8_t kind) {
-    SDL_BlendMode mode = kind == kBlendAdditive ? additive : SDL_BLENDMODE_BLEND;
-    int rc = texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl, mode);
-    if (rc != 0 && kind == kBlendAdditive && !additiveChecked) {
-        // SDL's own additive mode is the same function, where custom modes are refused.
-        log("renderer: custom additive blend refused (%s), using SDL's additive mode", SDL_GetError());
-        additive = SDL_BLENDMODE_ADD;
-        mode = additive;
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(sdl, mode);
-        }
+void Renderer::Impl::draw(SDL_Renderer* sdl, const Batch& b) {
+    ensureIndices(b.quads);
+    const SDL_Vertex* v = b.gathered ? &gathered[b.first] : &queue.vertices[b.first];
+    int vertexCount = int(b.quads * 4), indexCount = int(b.quads * 6);
+    SDL_BlendMode mode = drawState.apply(sdl, b.info.texture, b.info.blend, b.info.nearest);
+    SDL_RenderGeometry(sdl, b.info.texture, v, vertexCount, indices.data(), indexCount);
+    if (observer) {
+        observer({b.info.texture, int(mode), b.info.nearest, v, vertexCount, indices.data(), indexCount});
     }
-    if (kind == kBlendAdditive) {
-        additiveChecked = true;
-    }
-    return mode;
 }
 
 void Renderer::submit() {
@@ -246,29 +237,24 @@ void Renderer::submit() {
         return;  // logged by sortAndBatch
     }
     m.submitting = true;
-    const Queue& q = m.queue;
     drawCalls_ = 0;
     drawnQuads_ = 0;
+    coveredPixels_ = m.covered;
     if (sdl_ && m.frameWidth > 0 && m.frameHeight > 0) {
         // Keep the letterbox bands black whatever strays outside the design area.
-        int x = std::max(0, int(std::lround(m.offsetX)));
-        int y = std::max(0, int(std::lround(m.offsetY)));
-        SDL_Rect clip{x, y, m.frameWidth - 2 * x, m.frameHeight - 2 * y};
+        PixelRect c = m.clipRect();
+        SDL_Rect clip{int(c.x0), int(c.y0), int(c.x1 - c.x0), int(c.y1 - c.y0)};
         SDL_RenderSetClipRect(sdl_, &clip);
     }
-    for (size_t i = 0; i < m.batches.size(); ++i) {
-        const Batch& b = m.batches[i];
+    for (const Batch& b : m.batches) {
         if (b.command) {
             if (b.command->func) {
                 b.command->func();
             }
             continue;
         }
-        m.ensureIndices(b.quads);
-        const SDL_Vertex* v = b.gathered ? &m.gathered[b.first] : &q.vertices[b.first];
         if (sdl_) {
-            m.blendMode(sdl_, b.texture, b.blend);
-            SDL_RenderGeometry(sdl_, b.texture, v, int(b.quads * 4), m.indices.data(), int(b.quads * 6));
+            m.draw(sdl_, b);
         }
         ++drawCalls_;
         drawnQuads_ += b.quads;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DesktopWindow.h"
+#include "FrameStatsFile.h"
 #include "RunnerScript.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
@@ -67,6 +68,7 @@ struct Runner::State {
     long frames = 0;  // frames run so far
     bool mouseDown = false;
     bool minimised = false;
+    FrameStatsFile frameStats;
 
     State(Runner& r, Application* a) : runner(r), app(a) {}
     const RunnerOptions& options() const { return runner.options_; }
@@ -176,7 +178,12 @@ bool Runner::State::openStore() {
 }
 
 void Runner::State::frame(double dt) {
-    Director::getInstance()->mainLoop(static_cast<float>(dt));
+    Director* director = Director::getInstance();
+    unsigned long drawn = director->getTotalFrames();
+    director->mainLoop(static_cast<float>(dt));
+    if (director->getTotalFrames() != drawn) {
+        frameStats.write(drawn, director->getFrameStats());
+    }
     ++frames;
 }
 
@@ -247,7 +254,7 @@ void Runner::State::execute(const ScriptLine& line) {
 void Runner::State::screenshot(const ScriptLine& line) {
     std::string path = std::filesystem::absolute(line.args[0]).string();
     int number = line.number;
-    Director::getInstance()->runAfterDraw([this, path, number] {
+    Director::getInstance()->runAfterScene([this, path, number] {
         if (!saveFrame(path)) {
             scriptError(number, "cannot save screenshot " + clipForMessage(path));
             quit = true;
@@ -420,6 +427,12 @@ void Runner::setFrameDriver(FrameDriver driver) {
 int Runner::run(Application* app) {
     State state(*this, app);
     if (!options_.scriptPath.empty() && !state.loadScript()) {
+        return 2;
+    }
+    std::string error;
+    if (!options_.frameStatsPath.empty() && !state.frameStats.open(options_.frameStatsPath, error)) {
+        std::fprintf(stderr, "frame-stats: cannot write %s: %s\n",
+                     clipForMessage(options_.frameStatsPath).c_str(), error.c_str());
         return 2;
     }
     if (!state.start()) {

@@ -16,8 +16,8 @@ namespace {
 const char* const kLanguages[] = {"jp", "cn", "tw", "kr", "us"};
 
 bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames",    "--data-dir", "--script",      "--lang",
-                                           "--resources", "--log-file", "--window-scale"};
+    static const char* const kBuiltin[] = {"--frames",    "--data-dir", "--script",       "--lang",
+                                           "--resources", "--log-file", "--window-scale", "--frame-stats"};
     if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
         return true;
     }
@@ -53,6 +53,8 @@ void applyOption(RunnerOptions& o, const std::string& arg, const std::string& va
         if (!parseWindowScale(value, o.windowScale)) {
             error = "bad window scale '" + clipForMessage(value) + "' (a decimal from 0.1 to 8, like 1.5)";
         }
+    } else if (arg == "--frame-stats") {
+        o.frameStatsPath = value;
     } else {
         o.extra[arg.substr(2)] = value;
     }

@@ -105,7 +105,17 @@ void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
     rectRotated_ = false;
     frameOffset_ = Vec2();
+    findInkedPart();
     setContentSize(rect.size);
+}
+
+Rect Sprite::storedRect() const {
+    return rectRotated_ ? Rect(rect_.origin.x, rect_.origin.y, rect_.size.height, rect_.size.width) : rect_;
+}
+
+void Sprite::findInkedPart() {
+    Rect stored = storedRect();
+    inked_ = texture_ ? texture_->getVisiblePart(stored) : stored;
 }
 
 void Sprite::applyTexture(Texture2D* texture) {
@@ -132,6 +142,7 @@ void Sprite::applyFrame(SpriteFrame* frame) {
     quadDirty_ = true;
     rect_ = frame->getRect();
     rectRotated_ = frame->isRotated();
+    findInkedPart();
     Size original = frame->getOriginalSize();
     if (original.width <= 0.0f || original.height <= 0.0f) {
         original = rect_.size;
@@ -144,10 +155,19 @@ void Sprite::applyFrame(SpriteFrame* frame) {
 
 Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
     Quad q;
-    float w = rect_.size.width;
-    float h = rect_.size.height;
-    float x0 = flippedX_ ? contentSize_.width - frameOffset_.x - w : frameOffset_.x;
-    float y0 = flippedY_ ? contentSize_.height - frameOffset_.y - h : frameOffset_.y;
+    // Where the visible part lies in the unflipped picture, y up. A rotated
+    // frame's picture x runs down the texture and its y to the right.
+    Rect stored = storedRect();
+    const Rect& v = inked_;
+    float px = v.origin.x - stored.origin.x, py = stored.getMaxY() - v.getMaxY();
+    float w = v.size.width, h = v.size.height;
+    if (rectRotated_) {
+        px = v.origin.y - stored.origin.y;
+        py = v.origin.x - stored.origin.x;
+        std::swap(w, h);
+    }
+    float x0 = flippedX_ ? contentSize_.width - frameOffset_.x - px - w : frameOffset_.x + px;
+    float y0 = flippedY_ ? contentSize_.height - frameOffset_.y - py - h : frameOffset_.y + py;
     q.pos[0] = t.apply(Vec2(x0, y0));
     q.pos[1] = t.apply(Vec2(x0 + w, y0));
     q.pos[2] = t.apply(Vec2(x0 + w, y0 + h));
@@ -158,11 +178,9 @@ Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
     if (tw <= 0.0f || th <= 0.0f) {
         return q;  // a flat quad: the coordinates are unused
     }
-    // Atlas space: y down. A rotated frame occupies h x w pixels there.
-    float aw = rectRotated_ ? h : w;
-    float ah = rectRotated_ ? w : h;
-    float u0 = rect_.origin.x / tw, u1 = (rect_.origin.x + aw) / tw;
-    float vTop = rect_.origin.y / th, vBottom = (rect_.origin.y + ah) / th;
+    // Atlas space: y down.
+    float u0 = v.getMinX() / tw, u1 = v.getMaxX() / tw;
+    float vTop = v.getMinY() / th, vBottom = v.getMaxY() / th;
     Vec2 bl(u0, vBottom), br(u1, vBottom), tr(u1, vTop), tl(u0, vTop);
     if (rectRotated_) {
         // Turned clockwise in the atlas: the picture's left edge lies along the top.
@@ -188,7 +206,7 @@ Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     // Fully transparent quads change no pixel under either blend function.
-    if (!renderer || opacity_ == 0 || rect_.size.width <= 0.0f || rect_.size.height <= 0.0f) {
+    if (!renderer || opacity_ == 0 || inked_.size.width <= 0.0f || inked_.size.height <= 0.0f) {
         return;
     }
     // Drawn with its own world transform (a visit), the cache holds while
@@ -213,7 +231,7 @@ void Sprite::drawQuad(Renderer* renderer, const Quad& quad) {
         v[i].color = color;
         v[i].uv = quad.uv[i];
     }
-    renderer->addQuad(globalZ_, texture_, blend_, v);
+    renderer->addQuad(globalZ_, texture_, blend_, v, opaque_);
 }
 
 }  // namespace eng

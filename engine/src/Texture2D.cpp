@@ -7,6 +7,9 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "AlphaMap.h"
+#include "TextureFilter.h"
+
 namespace eng {
 
 namespace {
@@ -28,7 +31,7 @@ Texture2D::Texture2D(SDL_Texture* texture, int width, int height, const std::str
     : texture_(texture), width_(width), height_(height), placeholder_(placeholder), path_(path) {
     if (texture_) {
         // SDL's default filter follows a global hint; textures start linear.
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        setTextureFilter(texture_, false);
     }
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
@@ -46,17 +49,25 @@ Texture2D::~Texture2D() {
     }
 }
 
+Rect Texture2D::getVisiblePart(const Rect& rect) const {
+    return alpha_ ? alpha_->visiblePart(rect) : rect;
+}
+
+void Texture2D::setAlphaMap(std::unique_ptr<AlphaMap> map) {
+    alpha_ = std::move(map);
+}
+
 void Texture2D::setAliasTexParameters() {
     aliased_ = true;
     if (texture_) {
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        setTextureFilter(texture_, true);
     }
 }
 
 void Texture2D::setAntiAliasTexParameters() {
     aliased_ = false;
     if (texture_) {
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        setTextureFilter(texture_, false);
     }
 }
 

@@ -117,17 +117,26 @@ struct TextureCache::Impl {
         auto it = textures.find(fullPath);
         return it == textures.end() ? nullptr : it->second;
     }
-    // Makes the texture of a finished decode and caches it.
-    Texture2D* adopt(AsyncRequest& request, TextureCache* owner) {
+    // Makes the texture of a decoded picture and caches it.
+    Texture2D* adopt(const std::string& name, const std::string& fullPath, DecodedImage& image,
+                     TextureCache* owner) {
         std::string error;
-        SDL_Surface* surface = worker.take(*request.job, error);
-        const std::string& fullPath = request.job->fullPath;
+        SDL_Surface* surface = image.takeSurface();
         Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error) : nullptr;
         if (!texture) {
-            return fail(request.name, error, owner);
+            return fail(name, error, owner);
         }
+        texture->setAlphaMap(std::move(image.alpha));
         textures[fullPath] = texture;
         return texture;
+    }
+    Texture2D* adoptDecoded(AsyncRequest& request, TextureCache* owner) {
+        DecodedImage image;
+        std::string error;
+        if (!worker.take(*request.job, image, error)) {
+            return fail(request.name, error, owner);
+        }
+        return adopt(request.name, request.job->fullPath, image, owner);
     }
     bool isOnItsWay(const std::string& fullPath) const {
         for (const AsyncRequest& r : pending) {
@@ -176,13 +185,11 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return texture;
     }
     std::string error;
-    SDL_Surface* surface = ImageDecodeWorker::decode(fullPath, error);
-    Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error) : nullptr;
-    if (!texture) {
+    DecodedImage image;
+    if (!ImageDecodeWorker::decode(fullPath, image, error)) {
         return impl_->fail(name, error, this);
     }
-    impl_->textures[fullPath] = texture;
-    return texture;
+    return impl_->adopt(name, fullPath, image, this);
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback) {
@@ -206,8 +213,9 @@ void TextureCache::processAsyncCallbacks() {
         }
         AsyncRequest request = std::move(front);
         impl_->pending.pop_front();
-        bool decoded = request.job && !impl_->cached(request.job->fullPath);
-        Texture2D* texture = decoded ? impl_->adopt(request, this) : addImage(request.name);
+        Texture2D* texture = request.job && !impl_->cached(request.job->fullPath)
+                                 ? impl_->adoptDecoded(request, this)
+                                 : addImage(request.name);
         // The request is out of the queue: the callback may queue more loads.
         if (request.callback) {
             request.callback(texture);

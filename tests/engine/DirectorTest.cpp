@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -112,6 +114,19 @@ TEST(DirectorLoop, StoppedAnimationRunsNothing) {
     d->mainLoop(kStep);
     EXPECT_EQ(log, "aa");
     EXPECT_EQ(jobs, 1);  // once, after the first drawn frame
+    Director::destroyInstance();
+}
+
+// Frames given 1/60 s each that really take longer: the rate is the real one.
+TEST(DirectorLoop, FrameRateFollowsTheRealClockNotTheStep) {
+    Director* d = Director::getInstance();
+    d->runWithScene(Scene::create());
+    for (int i = 0; i < 30; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        d->mainLoop(kStep);
+    }
+    EXPECT_GT(d->getFrameRate(), 0.0);
+    EXPECT_LT(d->getFrameRate(), 45.0);  // at most 40 frames a second fit
     Director::destroyInstance();
 }
 

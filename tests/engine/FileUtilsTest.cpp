@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ServicesTestDir.h"
 #include "eng/FileUtils.h"
@@ -61,6 +64,21 @@ TEST_F(FileUtilsTest, AbsoluteNamesAndSearchPaths) {
     EXPECT_EQ(fu->fullPathForFilename(dir / "elsewhere/none.txt"), "");
     fu->setSearchPaths({dir / "elsewhere"});
     EXPECT_EQ(fu->fullPathForFilename("x.txt"), dir / "elsewhere/x.txt");
+}
+
+// A root given relative to the working folder: full paths come out absolute,
+// so looking one up again (as the atlas loader does with its picture's path)
+// finds the same file instead of joining the root on twice.
+TEST_F(FileUtilsTest, RelativeRootGivesAbsolutePathsThatResolveAgain) {
+    std::string picture = dir.write("a/pic.png", "");
+    std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path());
+    fu->setResourceRoots({"a", "./b/../a/"});
+    std::filesystem::current_path(cwd);  // the roots were fixed when they were set
+    EXPECT_EQ(fu->getResourceRoots(), (std::vector<std::string>{dir / "a", dir / "a"}));
+    std::string full = fu->fullPathForFilename("pic.png");
+    EXPECT_EQ(full, picture);
+    EXPECT_EQ(fu->fullPathForFilename(full), picture);
 }
 
 TEST_F(FileUtilsTest, DotDotNeverLeavesTheRoots) {

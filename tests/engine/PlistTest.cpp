@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "eng/Director.h"
+#include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
 #include "eng/Ref.h"
@@ -196,6 +197,18 @@ TEST_F(PlistTest, FileTakesItsPictureFromItsOwnFolder) {
     EXPECT_EQ(cache_.getSpriteFrameByName("b.png")->getTexture()->getPath(), dir + "/unnamed.png");
     ASSERT_EQ(logs_.size(), 1u);
     EXPECT_NE(logs_[0].find("absent.plist"), std::string::npos) << logs_[0];
+
+    // Below a root named relative to the working folder, the same picture.
+    eng::Texture2D* atlas = cache_.getSpriteFrameByName("a.png")->getTexture();
+    std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path("/tmp");
+    std::vector<std::string> roots = eng::FileUtils::getInstance()->getResourceRoots();
+    eng::FileUtils::getInstance()->setResourceRoots({dir.substr(5)});
+    cache_.removeSpriteFrames();
+    EXPECT_EQ(cache_.addSpriteFramesWithFile("named.plist"), 1);
+    EXPECT_EQ(cache_.getSpriteFrameByName("a.png")->getTexture(), atlas);
+    eng::FileUtils::getInstance()->setResourceRoots(roots);
+    std::filesystem::current_path(cwd);
     std::filesystem::remove_all(dir);
 }
 

@@ -12,6 +12,7 @@
 #include "eng/GLView.h"
 #include "eng/Node.h"
 #include "eng/Renderer.h"
+#include "eng/Sprite.h"
 #include "eng/Texture2D.h"
 
 namespace render_test {
@@ -33,6 +34,15 @@ inline eng::Texture2D* solidTexture(const eng::Color4B& c, int w = 8, int h = 8)
     SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
     SDL_FreeSurface(s);
     return new eng::Texture2D(t, w, h, "solid");
+}
+
+// A sprite of the texture stretched over the design rectangle r.
+inline eng::Sprite* texturedRect(eng::Texture2D* t, const eng::Rect& r) {
+    eng::Sprite* s = eng::Sprite::createWithTexture(t);
+    s->setAnchorPoint(eng::Vec2(0, 0));
+    s->setPosition(r.origin);
+    s->setScale(r.size.width / float(t->getPixelsWide()), r.size.height / float(t->getPixelsHigh()));
+    return s;
 }
 
 // Frame pixel (x, y), y counted from the bottom.

@@ -28,14 +28,6 @@ Sprite* flatRect(const Rect& r, const Color3B& color) {
     return s;
 }
 
-Sprite* texturedRect(Texture2D* t, const Rect& r) {
-    Sprite* s = Sprite::createWithTexture(t);
-    s->setAnchorPoint(Vec2(0, 0));
-    s->setPosition(r.origin);
-    s->setScale(r.size.width / float(t->getPixelsWide()), r.size.height / float(t->getPixelsHigh()));
-    return s;
-}
-
 }  // namespace
 
 class RenderPixels : public HeadlessTest {};

@@ -20,6 +20,7 @@
 #include "eng/Image.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "eng/Renderer.h"
 #include "eng/Runner.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
@@ -35,6 +36,7 @@ public:
     std::vector<std::string> events;
     bool launched = false;
     bool quitAtLaunch = false;  // a real-time run then ends at its first look at the events
+    bool showStats = false;
 
     bool applicationDidFinishLaunching() override {
         launched = true;
@@ -46,6 +48,7 @@ public:
         }
         Director* director = Director::getInstance();
         director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+        director->setDisplayStats(showStats);
         Scene* scene = Scene::create();
         addSquare(scene, "red.png", 100, 1000);
         addSquare(scene, "blue.png", 540, 100);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 
 #include "RunnerFixture.h"
 
@@ -80,6 +82,72 @@ TEST_F(RunnerTest, ScriptDrivesTheAppAndTakesAScreenshot) {
         << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
     EXPECT_TRUE(blue[0] < 50 && blue[1] < 50 && blue[2] > 200);
     shot->release();
+}
+
+// Each drawn frame is a row: the two 100 x 100 squares make two quads in two
+// draw calls over 20000 pixels. The statistics overlay, whose figures are
+// measured, is in the frame but not in the screenshot.
+TEST_F(RunnerTest, FrameStatsRowPerFrameAndScreenshotWithoutTheOverlay) {
+    const char* font = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    writeSquare(dir / "red.png", 255, 0, 0);
+    writeSquare(dir / "blue.png", 0, 0, 255);
+    if (std::filesystem::exists(font)) {
+        std::filesystem::create_symlink(font, dir / "font.ttf");
+    }
+    app->showStats = true;
+    int overlayInk = -1;
+    runner.addCommand("overlay", [&](const std::vector<std::string>&, std::string&) {
+        Director::getInstance()->runAfterDraw([&] {
+            std::vector<uint8_t> px(200 * 30 * 4);
+            Director::getInstance()->getRenderer()->readPixels(0, 0, 200, 30, px.data());
+            overlayInk = int(std::count_if(px.begin(), px.end(), [](uint8_t v) { return v > 128; }));
+        });
+        return true;
+    });
+    EXPECT_EQ(
+        run("wait 2\noverlay\nscreenshot " + (dir / "shot.png") + "\n", {"--frame-stats", dir / "f.csv"}), 0);
+    std::istringstream rows(ServicesTestDir::read(dir / "f.csv"));
+    std::string line;
+    std::getline(rows, line);
+    EXPECT_EQ(line, "frame,update_ms,visit_sort_ms,submit_ms,present_ms,quads,draw_calls,pixels");
+    int frame = 0;
+    for (; std::getline(rows, line); ++frame) {
+        SCOPED_TRACE(line);
+        int n = -1, quads = 0, calls = 0;
+        double times[4] = {-1, -1, -1, -1}, pixels = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%lf,%lf,%d,%d,%lf", &n, &times[0], &times[1],
+                              &times[2], &times[3], &quads, &calls, &pixels),
+                  8);
+        EXPECT_EQ(n, frame);
+        EXPECT_GE(*std::min_element(times, times + 4), 0.0);
+        EXPECT_EQ(quads, 2);
+        EXPECT_EQ(calls, 2);
+        EXPECT_EQ(pixels, 20000.0);
+    }
+    EXPECT_EQ(frame, 3);  // two waited, one for the screenshot
+    if (!std::filesystem::exists(font)) {
+        GTEST_SKIP() << "no test font for the overlay";
+    }
+    EXPECT_GT(overlayInk, 20);
+    Image* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(dir / "shot.png"));
+    int shotInk = 0;
+    for (int y = 1136 - 30; y < 1136; ++y) {
+        for (int x = 0; x < 200; ++x) shotInk += shot->getData()[(size_t(y) * 640 + size_t(x)) * 4] > 128;
+    }
+    EXPECT_EQ(shotInk, 0);
+    shot->release();
+}
+
+TEST_F(RunnerTest, FrameStatsPathThatCannotBeWrittenIsRefusedBeforeTheRun) {
+    for (const std::string& path : {dir.path(), dir / "no/such/folder/f.csv"}) {
+        runner = Runner();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run("wait 1\n", {"--frame-stats", path}), 2) << path;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("frame-stats: cannot write"),
+                  std::string::npos);
+        EXPECT_FALSE(app->launched) << path;
+    }
 }
 
 TEST_F(RunnerTest, BadScriptLineStopsBeforeAnyFrame) {

@@ -121,6 +121,49 @@ TEST_F(TextureCacheTest, UnloadableFileGivesPlaceholderAndOneLogLine) {
     }
 }
 
+// A transparent 200 x 100 picture with two barely visible pixels, at (70, 10)
+// and (130, 60): the part of a rectangle that holds them, a pixel more on
+// each side, whether the picture was decoded at once or by the workers.
+TEST_F(TextureCacheTest, DecodedPicturesKnowWhereTheirInkIs) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    for (SDL_Point p : {SDL_Point{70, 10}, SDL_Point{130, 60}}) {
+        Uint8* px = static_cast<Uint8*>(s->pixels) + p.y * s->pitch + p.x * 4;
+        px[3] = 1;
+    }
+    std::string path = dir_ + "/ink.png";
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    struct Case {
+        const char* name;
+        eng::Rect asked, visible;
+    };
+    const Case cases[] = {
+        {"whole picture", {0, 0, 200, 100}, {69, 9, 63, 53}},
+        {"left of the first", {0, 0, 64, 100}, {0, 0, 0, 0}},
+        {"cut just after the first", {0, 0, 71, 100}, {69, 9, 2, 3}},
+        {"around the second", {100, 50, 100, 50}, {129, 59, 3, 3}},
+        {"right of both", {140, 0, 60, 100}, {140, 0, 0, 0}},
+    };
+    TextureCache cache;
+    Texture2D* now = cache.addImage(path);
+    now->retain();
+    cache.removeAllTextures();  // the next load decodes again
+    Texture2D* later = nullptr;
+    cache.addImageAsync(path, [&later](Texture2D* t) { later = t; });
+    cache.waitForQuit();
+    cache.processAsyncCallbacks();
+    ASSERT_NE(later, nullptr);
+    for (Texture2D* t : {now, later}) {
+        for (const Case& c : cases) {
+            eng::Rect v = t->getVisiblePart(c.asked);
+            EXPECT_EQ(v.origin, c.visible.origin) << c.name;
+            EXPECT_EQ(v.size, c.visible.size) << c.name;
+        }
+    }
+    now->release();
+}
+
 TEST_F(TextureCacheTest, AsyncCallbacksRunOnTheMainThreadInRequestOrder) {
     // The big file goes first: everything after it is ready sooner but waits.
     std::string big = writePng("big.png", 1600, 1600);

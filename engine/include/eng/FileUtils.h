@@ -10,7 +10,10 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    // Roots are tried in order; the default is the current directory.
+    // Roots are tried in order; the default is the current directory. A
+    // relative root is taken from the current directory now and kept
+    // absolute, so that full paths are absolute and name the same file when
+    // they are looked up again.
     void setResourceRoots(const std::vector<std::string>& roots);
     const std::vector<std::string>& getResourceRoots() const { return roots_; }
     // Search paths are tried in the order they were added; the root itself
@@ -19,8 +22,8 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
-    // Full path of an existing file, or "" when none is found. An absolute
-    // name is returned as it is if the file exists.
+    // Absolute path of an existing file, or "" when none is found. An
+    // absolute name is returned as it is if the file exists.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path);
@@ -36,8 +39,10 @@ public:
     void setWritablePath(const std::string& path);
     void setAppName(const std::string& name) { appName_ = name; }
 
+    FileUtils();
+
 private:
-    std::vector<std::string> roots_{"."};
+    std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
     mutable std::string writablePath_;
     std::string appName_ = "eng";

@@ -1,8 +1,10 @@
 // Persistent int/bool/float settings kept in one SQLite database (WAL
 // journal) in the writable folder. Writes stay in memory until flush(),
-// which commits them in one transaction: a crash at any moment leaves the
-// store as it was after some flush. Until a checkpoint or the instance is
-// destroyed, the latest commits live in "<path>-wal" beside the file.
+// which commits them in one transaction without syncing the disk: a killed
+// process at any moment leaves the store as it was after some flush, and a
+// power cut leaves it as it was after some flush, perhaps not the last one
+// since the last checkpoint. Until a checkpoint (which syncs) or the
+// instance is destroyed, the latest commits live in "<path>-wal" beside the file.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -41,8 +43,9 @@ public:
     bool hasKey(const std::string& key) const;
     void flush();
     // Flushes, then moves every commit from the WAL into the database file
-    // and empties the WAL, so that the file alone holds the whole store.
-    // False (logged) when it could not; false for an in-memory store.
+    // and empties the WAL, so that the file alone holds the whole store,
+    // synced to the disk. False (logged) when it could not; false for an
+    // in-memory store.
     bool checkpoint();
     // Writes the committed state (not pending writes) as a database of its own
     // beside the store, "<path>.<tag>-<n>" with the first free n, and returns

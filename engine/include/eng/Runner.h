@@ -20,7 +20,8 @@
 //   background       applicationDidEnterBackground()
 //   foreground       applicationWillEnterForeground()
 //   clock +S         the clock hook with S seconds (an integer >= 0)
-//   screenshot PATH  run one frame and save it as drawn to a PNG of the full
+//   screenshot PATH  run one frame and save it as drawn, without the statistics
+//                    overlay (its figures are measured), to a PNG of the full
 //                    frame size; a relative PATH is relative to the current directory;
 //                    a picture that cannot be written ends the run (exit code 2)
 //   quit             end the run now
@@ -38,6 +39,9 @@
 // called before every frame, after the script's commands, and may dispatch
 // input, call the lifecycle handlers and move the clock. A run with a driver
 // is fixed-step and goes on until the driver returns false.
+// --frame-stats FILE writes a CSV row per drawn frame: the director's phases
+// in milliseconds by the real clock, the quads, draw calls and pixels drawn.
+// A path that cannot be written is refused before the run starts (exit code 2).
 #pragma once
 #include <functional>
 #include <map>
@@ -57,6 +61,7 @@ struct RunnerOptions {
     std::string scriptPath;
     std::string lang = "jp";
     std::string logFile;
+    std::string frameStatsPath;                // --frame-stats FILE: a CSV row per drawn frame
     std::vector<std::string> resourceRoots;    // parse() makes them [R, R/lang/<lang>]
     std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered

@@ -43,6 +43,11 @@ public:
     bool isFlippedY() const { return flippedY_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
+    // A promise that the picture has no pixel that is not fully opaque (a
+    // background): at full opacity it is then written over what is below
+    // without blending, and what it covers whole is not drawn at all.
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    bool isOpaque() const { return opaque_; }
 
     void draw(Renderer* renderer, const AffineTransform& transform) override;
     void setContentSize(const Size& size) override;  // a mirrored trimmed frame moves with it
@@ -61,13 +66,19 @@ protected:
     void applyFrame(SpriteFrame* frame);
     void applyTexture(Texture2D* texture);
     void drawQuad(Renderer* renderer, const Quad& quad);
+    Rect storedRect() const;  // rect_ as it lies in the texture
+    void findInkedPart();
 
     Texture2D* texture_ = nullptr;  // retained
     Rect rect_;                     // pixels of the texture
     bool rectRotated_ = false;      // atlas frame stored turned 90 degrees clockwise
-    Vec2 frameOffset_;              // trimmed frame: where the rect sits inside the content size
+    // The part of the stored rect that holds the picture's ink: the quad
+    // covers only that, so the fully transparent margins cost no filling.
+    Rect inked_;
+    Vec2 frameOffset_;  // trimmed frame: where the rect sits inside the content size
     bool flippedX_ = false;
     bool flippedY_ = false;
+    bool opaque_ = false;
     BlendFunc blend_;
     // The last drawn quad, reused while neither the transform nor the picture changes.
     Quad cachedQuad_;

@@ -1,5 +1,6 @@
 // A GPU texture with its pixel size and filtering mode.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "eng/Ref.h"
@@ -8,6 +9,8 @@
 struct SDL_Texture;
 
 namespace eng {
+
+class AlphaMap;
 
 class Texture2D : public Ref {
 public:
@@ -25,6 +28,13 @@ public:
     // Takes ownership of the SDL texture.
     Texture2D(SDL_Texture* texture, int width, int height, const std::string& path, bool placeholder = false);
 
+    // The part of rect (pixels, y down) outside which every pixel is fully
+    // transparent, give or take a pixel; rect itself when the picture's
+    // pixels were never looked at (textures not decoded from a file).
+    Rect getVisiblePart(const Rect& rect) const;
+    // Where the picture has ink, from the decoded pixels; the texture keeps it.
+    void setAlphaMap(std::unique_ptr<AlphaMap> map);
+
     // Destroys the SDL texture of every live Texture2D, leaving the objects
     // without one. The view calls it before its renderer goes away (there is
     // one renderer), so that textures still referenced afterwards are not
@@ -39,6 +49,7 @@ private:
     bool aliased_ = false;
     bool placeholder_ = false;
     std::string path_;
+    std::unique_ptr<AlphaMap> alpha_;
 };
 
 }  // namespace eng
