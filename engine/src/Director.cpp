@@ -139,7 +139,8 @@ void Director::mainLoop(float dt) {
     if (drawing_) {
         drawScene();
     } else {
-        runAfterDrawJobs();
+        runJobs(afterScene_);
+        runJobs(afterDraw_);
     }
     fpsWorkMs_ += frameStats_.totalMs();
     drainAutoreleasePool();
