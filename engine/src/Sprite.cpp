@@ -116,6 +116,7 @@ Rect Sprite::storedRect() const {
 void Sprite::findInkedPart() {
     Rect stored = storedRect();
     inked_ = texture_ ? texture_->getVisiblePart(stored) : stored;
+    inkTiles_ = texture_ ? texture_->getInkTiles(stored) : nullptr;
 }
 
 void Sprite::applyTexture(Texture2D* texture) {
@@ -154,11 +155,25 @@ void Sprite::applyFrame(SpriteFrame* frame) {
 }
 
 Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
+    return quadOf(t, inked_);
+}
+
+std::vector<Sprite::Quad> Sprite::computeQuads(const AffineTransform& t) const {
+    if (!inkTiles_ || t.b != 0.0f || t.c != 0.0f) {
+        return {quadOf(t, inked_)};
+    }
+    std::vector<Quad> quads;
+    for (const Rect& tile : *inkTiles_) {
+        quads.push_back(quadOf(t, tile));
+    }
+    return quads;
+}
+
+Sprite::Quad Sprite::quadOf(const AffineTransform& t, const Rect& v) const {
     Quad q;
-    // Where the visible part lies in the unflipped picture, y up. A rotated
-    // frame's picture x runs down the texture and its y to the right.
+    // Where the part lies in the unflipped picture, y up. A rotated frame's
+    // picture x runs down the texture and its y to the right.
     Rect stored = storedRect();
-    const Rect& v = inked_;
     float px = v.origin.x - stored.origin.x, py = stored.getMaxY() - v.getMaxY();
     float w = v.size.width, h = v.size.height;
     if (rectRotated_) {
@@ -207,6 +222,14 @@ Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     // Fully transparent quads change no pixel under either blend function.
     if (!renderer || opacity_ == 0 || inked_.size.width <= 0.0f || inked_.size.height <= 0.0f) {
+        return;
+    }
+    // Tiles keep their shared edges only on the pixel grid's axes, where
+    // neighbours' corners match exactly; they are few, and not cached.
+    if (inkTiles_ && transform.b == 0.0f && transform.c == 0.0f) {
+        for (const Quad& q : computeQuads(transform)) {
+            drawQuad(renderer, q);
+        }
         return;
     }
     // Drawn with its own world transform (a visit), the cache holds while
