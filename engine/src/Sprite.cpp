@@ -169,8 +169,14 @@ std::vector<Sprite::Quad> Sprite::computeQuads(const AffineTransform& t) const {
     return quads;
 }
 
-Sprite::Quad Sprite::quadOf(const AffineTransform& t, const Rect& v) const {
+Sprite::Quad Sprite::quadOf(const AffineTransform& t, const Rect& part) const {
     Quad q;
+    placeCorners(t, part, q);
+    mapTexels(part, q);
+    return q;
+}
+
+void Sprite::placeCorners(const AffineTransform& t, const Rect& v, Quad& q) const {
     // Where the part lies in the unflipped picture, y up. A rotated frame's
     // picture x runs down the texture and its y to the right.
     Rect stored = storedRect();
@@ -187,11 +193,13 @@ Sprite::Quad Sprite::quadOf(const AffineTransform& t, const Rect& v) const {
     q.pos[1] = t.apply(Vec2(x0 + w, y0));
     q.pos[2] = t.apply(Vec2(x0 + w, y0 + h));
     q.pos[3] = t.apply(Vec2(x0, y0 + h));
+}
 
+void Sprite::mapTexels(const Rect& v, Quad& q) const {
     float tw = texture_ ? float(texture_->getPixelsWide()) : 0.0f;
     float th = texture_ ? float(texture_->getPixelsHigh()) : 0.0f;
     if (tw <= 0.0f || th <= 0.0f) {
-        return q;  // a flat quad: the coordinates are unused
+        return;  // a flat quad: the coordinates are unused
     }
     // Atlas space: y down.
     float u0 = v.getMinX() / tw, u1 = v.getMaxX() / tw;
@@ -216,7 +224,6 @@ Sprite::Quad Sprite::quadOf(const AffineTransform& t, const Rect& v) const {
     q.uv[1] = br;
     q.uv[2] = tr;
     q.uv[3] = tl;
-    return q;
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
@@ -224,8 +231,8 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     if (!renderer || opacity_ == 0 || inked_.size.width <= 0.0f || inked_.size.height <= 0.0f) {
         return;
     }
-    // Tiles keep their shared edges only on the pixel grid's axes, where
-    // neighbours' corners match exactly; they are few, and not cached.
+    // Neighbouring tiles meet exactly only when the sprite is neither turned
+    // nor skewed; such sprites are few, and their tiles are not cached.
     if (inkTiles_ && transform.b == 0.0f && transform.c == 0.0f) {
         for (const Quad& q : computeQuads(transform)) {
             drawQuad(renderer, q);

@@ -72,7 +72,9 @@ protected:
     void applyTexture(Texture2D* texture);
     void drawQuad(Renderer* renderer, const Quad& quad);
     Quad quadOf(const AffineTransform& transform, const Rect& part) const;  // part: texture pixels
-    Rect storedRect() const;                                                // rect_ as it lies in the texture
+    void placeCorners(const AffineTransform& transform, const Rect& part, Quad& q) const;
+    void mapTexels(const Rect& part, Quad& q) const;
+    Rect storedRect() const;  // rect_ as it lies in the texture
     void findInkedPart();
 
     Texture2D* texture_ = nullptr;  // retained
