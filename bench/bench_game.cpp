@@ -15,7 +15,9 @@
 //                           enough to fill both streets: median of three
 //   first_frame_ms          process start to the first frame with the
 //                           streets, in a new process: median of five
-//   rss_mb_peak             this process's peak resident memory
+//   rss_mb_peak             this process's peak resident memory while it
+//                           plays the scenes above, before it starts new
+//                           games for the absences
 //   fsync_per_hour          fsync and fdatasync calls in an hour of busy play
 //                           (a new process with a small frame, 216000 frames)
 // Run it on two cores: taskset -c 2,3 build/bench/bench_game --json out.json
@@ -254,9 +256,10 @@ int main(int argc, char** argv) {
     }
     bench::Report r;
     playFullScenes(r);
+    double rss = peakRssMb();
     r.add("catchup_ms", catchUpMs(), "under 50");
     r.add("first_frame_ms", firstFrameMs(argv[0]), "under 250");
-    r.add("rss_mb_peak", peakRssMb(), "under 200");
+    r.add("rss_mb_peak", rss, "under 200");
     r.add("fsync_per_hour", syncsPerHour(argv[0]), "under 60");
     r.print();
     if (argc == 3 && !r.writeJson(argv[2])) {

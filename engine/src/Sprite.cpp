@@ -116,6 +116,7 @@ Rect Sprite::storedRect() const {
 void Sprite::findInkedPart() {
     Rect stored = storedRect();
     inked_ = texture_ ? texture_->getVisiblePart(stored) : stored;
+    inkTiles_ = texture_ ? texture_->getInkTiles(stored) : nullptr;
 }
 
 void Sprite::applyTexture(Texture2D* texture) {
@@ -154,11 +155,31 @@ void Sprite::applyFrame(SpriteFrame* frame) {
 }
 
 Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
+    return quadOf(t, inked_);
+}
+
+std::vector<Sprite::Quad> Sprite::computeQuads(const AffineTransform& t) const {
+    if (!inkTiles_ || t.b != 0.0f || t.c != 0.0f) {
+        return {quadOf(t, inked_)};
+    }
+    std::vector<Quad> quads;
+    for (const Rect& tile : *inkTiles_) {
+        quads.push_back(quadOf(t, tile));
+    }
+    return quads;
+}
+
+Sprite::Quad Sprite::quadOf(const AffineTransform& t, const Rect& part) const {
     Quad q;
-    // Where the visible part lies in the unflipped picture, y up. A rotated
-    // frame's picture x runs down the texture and its y to the right.
+    placeCorners(t, part, q);
+    mapTexels(part, q);
+    return q;
+}
+
+void Sprite::placeCorners(const AffineTransform& t, const Rect& v, Quad& q) const {
+    // Where the part lies in the unflipped picture, y up. A rotated frame's
+    // picture x runs down the texture and its y to the right.
     Rect stored = storedRect();
-    const Rect& v = inked_;
     float px = v.origin.x - stored.origin.x, py = stored.getMaxY() - v.getMaxY();
     float w = v.size.width, h = v.size.height;
     if (rectRotated_) {
@@ -172,11 +193,13 @@ Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
     q.pos[1] = t.apply(Vec2(x0 + w, y0));
     q.pos[2] = t.apply(Vec2(x0 + w, y0 + h));
     q.pos[3] = t.apply(Vec2(x0, y0 + h));
+}
 
+void Sprite::mapTexels(const Rect& v, Quad& q) const {
     float tw = texture_ ? float(texture_->getPixelsWide()) : 0.0f;
     float th = texture_ ? float(texture_->getPixelsHigh()) : 0.0f;
     if (tw <= 0.0f || th <= 0.0f) {
-        return q;  // a flat quad: the coordinates are unused
+        return;  // a flat quad: the coordinates are unused
     }
     // Atlas space: y down.
     float u0 = v.getMinX() / tw, u1 = v.getMaxX() / tw;
@@ -201,12 +224,19 @@ Sprite::Quad Sprite::computeQuad(const AffineTransform& t) const {
     q.uv[1] = br;
     q.uv[2] = tr;
     q.uv[3] = tl;
-    return q;
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     // Fully transparent quads change no pixel under either blend function.
     if (!renderer || opacity_ == 0 || inked_.size.width <= 0.0f || inked_.size.height <= 0.0f) {
+        return;
+    }
+    // Neighbouring tiles meet exactly only when the sprite is neither turned
+    // nor skewed; such sprites are few, and their tiles are not cached.
+    if (inkTiles_ && transform.b == 0.0f && transform.c == 0.0f) {
+        for (const Quad& q : computeQuads(transform)) {
+            drawQuad(renderer, q);
+        }
         return;
     }
     // Drawn with its own world transform (a visit), the cache holds while

@@ -14,6 +14,10 @@ namespace eng {
 
 namespace {
 
+const int kInkTile = 32;                // pixels per side of the squares of ink tiles
+const float kMinTiledArea = 128 * 128;  // smaller pictures draw as one quad
+const float kTiledShare = 0.75f;        // tiles must leave out a quarter of the one quad
+
 // Never freed: textures held by other singletons may outlive static teardown.
 struct Registry {
     std::mutex mutex;
@@ -53,8 +57,29 @@ Rect Texture2D::getVisiblePart(const Rect& rect) const {
     return alpha_ ? alpha_->visiblePart(rect) : rect;
 }
 
+std::shared_ptr<const std::vector<Rect>> Texture2D::getInkTiles(const Rect& rect) const {
+    if (!alpha_ || rect.size.width * rect.size.height < kMinTiledArea) {
+        return nullptr;
+    }
+    RectKey key(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    auto found = inkTiles_.find(key);
+    if (found != inkTiles_.end()) {
+        return found->second;
+    }
+    auto tiles = std::make_shared<std::vector<Rect>>();
+    alpha_->inkTiles(rect, kInkTile, *tiles);
+    float tiled = 0.0f;
+    for (const Rect& t : *tiles) {
+        tiled += t.size.width * t.size.height;
+    }
+    Rect whole = alpha_->visiblePart(rect);
+    bool worth = tiled < kTiledShare * whole.size.width * whole.size.height;
+    return inkTiles_[key] = worth ? tiles : nullptr;
+}
+
 void Texture2D::setAlphaMap(std::unique_ptr<AlphaMap> map) {
     alpha_ = std::move(map);
+    inkTiles_.clear();
 }
 
 void Texture2D::setAliasTexParameters() {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "DirectorAccess.h"
 #include "ImageDecodeWorker.h"
@@ -91,13 +92,40 @@ void initImageLoaders() {
 
 }  // namespace
 
+// A reference to a texture that goes with its holder.
+class HeldTexture {
+public:
+    HeldTexture() = default;
+    HeldTexture(HeldTexture&& o) noexcept : texture_(o.texture_) { o.texture_ = nullptr; }
+    HeldTexture& operator=(HeldTexture&& o) noexcept {
+        std::swap(texture_, o.texture_);
+        return *this;
+    }
+    ~HeldTexture() {
+        if (texture_) {
+            texture_->release();
+        }
+    }
+    void hold(Texture2D* texture) {
+        texture->retain();
+        texture_ = texture;
+    }
+    Texture2D* get() const { return texture_; }
+
+private:
+    Texture2D* texture_ = nullptr;
+};
+
 // One asynchronous request. job is null when nothing has to be decoded
 // (already cached, missing, or the same file is already on its way): such a
-// request is finished by a plain addImage when its turn comes.
+// request is finished by a plain addImage when its turn comes. A decoded
+// picture becomes its texture as soon as it is decoded, even while an
+// earlier request is still decoding: only the callbacks wait their turn.
 struct AsyncRequest {
     std::string name;
     std::function<void(Texture2D*)> callback;
     std::shared_ptr<DecodeJob> job;
+    HeldTexture made;  // the texture of the decoded job, once made
 };
 
 struct TextureCache::Impl {
@@ -137,6 +165,14 @@ struct TextureCache::Impl {
             return fail(request.name, error, owner);
         }
         return adopt(request.name, request.job->fullPath, image, owner);
+    }
+    void makeDecodedTextures(TextureCache* owner) {
+        for (AsyncRequest& r : pending) {
+            if (r.job && !r.made.get() && worker.isDone(*r.job)) {
+                Texture2D* texture = cached(r.job->fullPath);
+                r.made.hold(texture ? texture : adoptDecoded(r, owner));
+            }
+        }
     }
     bool isOnItsWay(const std::string& fullPath) const {
         for (const AsyncRequest& r : pending) {
@@ -193,7 +229,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback) {
-    AsyncRequest request{name, std::move(callback), nullptr};
+    AsyncRequest request{name, std::move(callback), nullptr, HeldTexture()};
     std::string fullPath;
     if (!impl_->failedNames.count(name)) {
         fullPath = FileUtils::getInstance()->fullPathForFilename(name);
@@ -206,16 +242,15 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
 }
 
 void TextureCache::processAsyncCallbacks() {
+    impl_->makeDecodedTextures(this);
     while (!impl_->pending.empty()) {
         AsyncRequest& front = impl_->pending.front();
-        if (front.job && !impl_->worker.isDone(*front.job)) {
+        if (front.job && !front.made.get()) {
             return;  // later loads wait for this one, even if they are ready
         }
         AsyncRequest request = std::move(front);
         impl_->pending.pop_front();
-        Texture2D* texture = request.job && !impl_->cached(request.job->fullPath)
-                                 ? impl_->adoptDecoded(request, this)
-                                 : addImage(request.name);
+        Texture2D* texture = request.made.get() ? request.made.get() : addImage(request.name);
         // The request is out of the queue: the callback may queue more loads.
         if (request.callback) {
             request.callback(texture);

@@ -214,6 +214,19 @@ TEST_F(RenderOverdraw, FilterChangesInsideAFrameKeepEachCallsTextureAndFilter) {
 
 class SpriteInk : public HeadlessTest {
 protected:
+    // A w x h transparent picture with the given blocks of ink, loaded as a file is.
+    Texture2D* picture(int w, int h, std::vector<std::pair<SDL_Rect, Color4B>> blocks) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        for (auto& [rect, c] : blocks) {
+            SDL_FillRect(s, &rect, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        }
+        std::string path = dir / ("picture" + std::to_string(++made) + ".png");
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return TextureCache::getInstance()->addImage(path);
+    }
+    int made = 0;
     // A 40 x 30 picture, transparent but for an opaque 10 x 6 block at
     // pixels (20..29, 5..10) (y down), loaded as a file is.
     Texture2D* inkedPicture() {
@@ -283,5 +296,38 @@ TEST_F(SpriteInk, PixelsAreThoseOfTheWholePictureAndAnEmptyOneDrawsNothing) {
     expectColorNear(pixelAt(int(centre.x), int(centre.y)), 255, 255, 255);
     Vec2 outside = s->convertToWorldSpace(Vec2(10, 10));
     expectColorNear(pixelAt(int(outside.x), int(outside.y)), 0, 0, 0);
+    drainAutoreleasePool();
+}
+
+// Two blocks far apart: unturned, the sprite draws three tiles (the lower
+// block spans two rows of tiles) and nothing between them; turned, one quad.
+// The half-transparent block is blended once everywhere, across the rows'
+// shared edge too.
+TEST_F(SpriteInk, SparsePictureDrawsItsInkTilesWhenUnturned) {
+    Texture2D* t = picture(
+        256, 160,
+        {{{10, 10, 20, 20}, Color4B(0, 255, 0, 255)}, {{220, 120, 20, 20}, Color4B(255, 255, 255, 128)}});
+    const float x0 = 40.25f, y0 = 60.5f, scale = 1.5f;
+    auto draw = [&](float rotation) {
+        Node* root = Node::create();
+        Sprite* s = Sprite::createWithTexture(t);
+        s->setAnchorPoint(Vec2(0, 0));
+        s->setPosition(x0, y0);
+        s->setScale(scale);
+        s->setRotation(rotation);
+        root->addChild(s);
+        drawFrame(root);
+    };
+    draw(30.0f);
+    EXPECT_EQ(drawnQuads(), 1u);
+    draw(0.0f);
+    EXPECT_EQ(drawnQuads(), 3u);
+    expectColorNear(pixelAt(int(x0 + 20 * scale), int(y0 + 140 * scale)), 0, 255, 0);
+    expectColorNear(pixelAt(int(x0 + 120 * scale), int(y0 + 80 * scale)), 0, 0, 0);
+    // The lower block: picture rows 120..139 (y down), the rows of tiles meeting at row 128.
+    for (int row = 121; row < 139; ++row) {
+        SCOPED_TRACE(row);
+        expectColorNear(pixelAt(int(x0 + 230 * scale), int(y0 + (159.5f - row) * scale)), 128, 128, 128, 1);
+    }
     drainAutoreleasePool();
 }

@@ -1,6 +1,8 @@
 // A textured quad: a whole image file or one atlas frame.
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "eng/Node.h"
 
@@ -59,6 +61,9 @@ public:
         Vec2 uv[4];
     };
     Quad computeQuad(const AffineTransform& transform) const;
+    // The quads of a sprite drawn unturned and unskewed: its picture's ink
+    // tiles when it has them, else the one quad.
+    std::vector<Quad> computeQuads(const AffineTransform& transform) const;
 
 protected:
     Sprite();
@@ -66,6 +71,9 @@ protected:
     void applyFrame(SpriteFrame* frame);
     void applyTexture(Texture2D* texture);
     void drawQuad(Renderer* renderer, const Quad& quad);
+    Quad quadOf(const AffineTransform& transform, const Rect& part) const;  // part: texture pixels
+    void placeCorners(const AffineTransform& transform, const Rect& part, Quad& q) const;
+    void mapTexels(const Rect& part, Quad& q) const;
     Rect storedRect() const;  // rect_ as it lies in the texture
     void findInkedPart();
 
@@ -75,6 +83,7 @@ protected:
     // The part of the stored rect that holds the picture's ink: the quad
     // covers only that, so the fully transparent margins cost no filling.
     Rect inked_;
+    std::shared_ptr<const std::vector<Rect>> inkTiles_;  // null: the one quad over inked_
     Vec2 frameOffset_;  // trimmed frame: where the rect sits inside the content size
     bool flippedX_ = false;
     bool flippedY_ = false;

@@ -1,7 +1,10 @@
 // A GPU texture with its pixel size and filtering mode.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "eng/Ref.h"
 #include "eng/Types.h"
@@ -32,6 +35,11 @@ public:
     // transparent, give or take a pixel; rect itself when the picture's
     // pixels were never looked at (textures not decoded from a file).
     Rect getVisiblePart(const Rect& rect) const;
+    // The same part as rectangles side by side that leave out the large
+    // empty stretches of a sparse picture (a gate with a rope across the
+    // screen); null where they would save little over getVisiblePart.
+    // Computed once per rect.
+    std::shared_ptr<const std::vector<Rect>> getInkTiles(const Rect& rect) const;
     // Where the picture has ink, from the decoded pixels; the texture keeps it.
     void setAlphaMap(std::unique_ptr<AlphaMap> map);
 
@@ -50,6 +58,8 @@ private:
     bool placeholder_ = false;
     std::string path_;
     std::unique_ptr<AlphaMap> alpha_;
+    using RectKey = std::tuple<float, float, float, float>;
+    mutable std::map<RectKey, std::shared_ptr<const std::vector<Rect>>> inkTiles_;
 };
 
 }  // namespace eng
