@@ -236,6 +236,17 @@ void Director::drawScene() {
         return;
     }
     followFrameSize();
+    renderFrame();
+    runJobs(afterDraw_);
+    lapMs();
+    view_->swapBuffers();
+    frameStats_.presentMs = lapMs();
+    frameStats_.quads = renderer_->getDrawnQuads();
+    frameStats_.drawCalls = renderer_->getDrawCalls();
+    frameStats_.pixels = renderer_->getCoveredPixels();
+}
+
+void Director::renderFrame() {
     renderer_->clear(Color4B(0, 0, 0, 255));
     if (runningScene_) {
         runningScene_->visit(renderer_.get(), AffineTransform::IDENTITY, false);
@@ -250,13 +261,6 @@ void Director::drawScene() {
         drawStats();
     }
     frameStats_.submitMs = submitMs + lapMs();
-    runJobs(afterDraw_);
-    lapMs();
-    view_->swapBuffers();
-    frameStats_.presentMs = lapMs();
-    frameStats_.quads = renderer_->getDrawnQuads();
-    frameStats_.drawCalls = renderer_->getDrawCalls();
-    frameStats_.pixels = renderer_->getCoveredPixels();
 }
 
 // The window may have been resized behind the runner's back.

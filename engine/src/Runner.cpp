@@ -179,10 +179,10 @@ bool Runner::State::openStore() {
 
 void Runner::State::frame(double dt) {
     Director* director = Director::getInstance();
-    unsigned long drawn = director->getTotalFrames();
+    unsigned long index = director->getTotalFrames();
     director->mainLoop(static_cast<float>(dt));
-    if (director->getTotalFrames() != drawn) {
-        frameStats.write(drawn, director->getFrameStats());
+    if (director->getTotalFrames() != index) {  // a stopped animation runs no frame
+        frameStats.write(index, director->getFrameStats());
     }
     ++frames;
 }

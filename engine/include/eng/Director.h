@@ -82,6 +82,7 @@ public:
 private:
     Director();
     void drawScene();
+    void renderFrame();  // the scene, the after-scene jobs and the overlay
     void followFrameSize();
     void drawStats();
     void runUpdates(float dt);
