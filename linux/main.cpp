@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DebugRun.h"
 #include "GameOptions.h"
 #include "debug/StateDump.h"
 #include "eng/Application.h"
@@ -153,17 +154,20 @@ int main(int argc, char** argv) {
     if (!runner.parse(argc, argv) || !ReadGameOptions(runner.options(), game))
         return 2;
     InstallFrameClock(runner.options(), game);
+    DebugRun debug;
+    if (!debug.Install(runner, game))
+        return 2;
     if (game.hasSeed)  // the store opens inside run(), so its ids follow the seed too
         eng::KeyValueStore::setRepeatableIds(game.seed);
     bool seedFailed = false;
     InstallLaunchSteps(game, seedFailed);
     InstallHooks(runner, seedFailed);
     StartGame(runner.options());
-    eng::Application* app = eng::Application::getInstance();
-    int code = runner.run(app);
-    delete app;  // process teardown: the delegate saves once more if it has not yet
+    int code = runner.run(eng::Application::getInstance());
+    // Process teardown: the delegate (a restarted run's latest) saves once more if it has not yet.
+    delete eng::Application::getInstance();
     // Closing the store folds its journal into the file: a finished run leaves
     // one complete store.db, the same bytes for the same run.
     eng::KeyValueStore::destroyInstance();
-    return seedFailed ? 2 : code;
+    return seedFailed ? 2 : debug.ExitCode(code);
 }

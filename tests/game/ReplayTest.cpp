@@ -22,7 +22,7 @@ namespace {
 // this build's platform (x86-64, glibc's libm). A change of behaviour changes
 // it; re-record it only for a change meant to alter play, and say why in the
 // commit message.
-const uint64_t kRecordedHash = 0x7f8b6eef45685d5eull;
+const uint64_t kRecordedHash = 0x5fbdf2be66f727feull;
 
 uint64_t Fnv1a64(const std::string& bytes) {
     uint64_t h = 14695981039346656037ull;

@@ -73,6 +73,11 @@ public:
     void addCommand(const std::string& name, CommandHandler handler);
     // Called once when the run ends (quit, end of frames, director end).
     void setShutdownHook(std::function<void()> hook) { shutdownHook_ = std::move(hook); }
+    // Called before every frame of a fixed-step run, after the script's
+    // commands for that frame; false ends the run. The hook may replace the
+    // director and the application delegate (a restart of the game): the
+    // runner looks both up again afterwards.
+    void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
 
     // Opens the store, the view, calls app->applicationDidFinishLaunching()
     // and runs until the end. Returns the process exit code: 0; 2 for a bad
@@ -90,6 +95,7 @@ private:
     std::map<std::string, CommandHandler> commands_;
     ClockHook clockHook_;
     std::function<void()> shutdownHook_;
+    std::function<bool()> frameHook_;
 };
 
 }  // namespace eng
