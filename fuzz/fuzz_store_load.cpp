@@ -57,8 +57,15 @@ float PickFloat(FuzzedDataProvider& in) {
     return in.ConsumeBool() ? in.PickValueInArray(special) : in.ConsumeFloatingPoint<float>();
 }
 
+// Mostly a saved game past its tutorial, so the load and the streets run;
+// then any keys.
 void WriteKeys(FuzzedDataProvider& in) {
     eng::KeyValueStore* store = eng::KeyValueStore::openAt("");
+    const int start = in.ConsumeIntegralInRange(0, 7);
+    if (start != 0)
+        store->setIntegerForKey("save", 1);
+    if (start > 1)
+        store->setIntegerForKey("isStartHelp", 1);
     const int count = in.ConsumeIntegralInRange(0, 64);
     for (int k = 0; k < count && in.remaining_bytes() > 0; ++k) {
         std::string key = in.ConsumeBool()

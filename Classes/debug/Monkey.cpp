@@ -13,6 +13,7 @@
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/KeyValueStore.h"
+#include "eng/LoadedLibraries.h"
 #include "eng/Log.h"
 #include "platform/HostBridge.h"
 #include "scene/AppDelegate.h"
@@ -56,6 +57,9 @@ bool Monkey::Step() {
     }
     if (!stepped && options.headless)
         eng::Director::getInstance()->getOpenGLView()->setFrameSize(kHeadlessWidth, kHeadlessHeight);
+    // Restarts make new views: the driver stays loaded instead of loading anew each time.
+    if (!stepped)
+        eng::keepLoadedLibraries();
     stepped = true;
     if (clockHeld && GameManager::GetInstance()->GetIsLoadEnd())
         clockHeld = false;
@@ -157,5 +161,6 @@ std::string Monkey::Summary() const {
                   "monkey: events %ld, hours %.2f (clock jumps +%.1f h, -%.1f h), restarts %ld, ", event,
                   static_cast<double>(frames) / 60.0 / 3600.0, static_cast<double>(forward) / 3600.0,
                   static_cast<double>(backward) / 3600.0, restarts);
-    return text + checks->GetCoverage().Summary() + ", faults " + std::to_string(fault.empty() ? 0 : 1);
+    return text + checks->GetCoverage().Summary() + ", quiet scenes compared " +
+           std::to_string(checks->GetQuietChecks()) + ", faults " + std::to_string(fault.empty() ? 0 : 1);
 }

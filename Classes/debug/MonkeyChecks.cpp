@@ -110,6 +110,10 @@ std::string MonkeyChecks::AfterEvent() {
 }
 
 std::string MonkeyChecks::AfterFrame(long event) {
+    // The load's own save ends the wait, inside the load: a game that has
+    // loaded with the wait still on never compared what it loaded.
+    if (loadPending && GameManager::GetInstance()->GetIsLoadEnd())
+        return "the game loaded after a restart without the save that ends its load";
     std::string fault = AfterEvent();
     if (fault.empty())
         fault = CheckDump(event);

@@ -32,6 +32,7 @@ public:
     void OnSave();
 
     const MonkeyCoverage& GetCoverage() const { return coverage; }
+    long GetQuietChecks() const { return census.GetComparisons(); }
 
 private:
     // The saved fields (by name, as dump texts) and the visitors a full save stores.

@@ -8,8 +8,10 @@
 #include "actors/CCustomer.h"
 #include "debug/JsonReader.h"
 #include "eng/Director.h"
+#include "eng/Label.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "eng/Texture2D.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
 
@@ -91,12 +93,18 @@ void NodeCensus::Collect(const eng::Node* node, const std::set<const eng::Node*>
     }
 }
 
+// What the node shows: a label's text, a sprite's picture, else its name.
 std::string NodeCensus::Describe(const eng::Node* node) const {
+    std::string what = "'" + node->getName() + "'";
+    if (const auto* label = dynamic_cast<const eng::Label*>(node))
+        what = "label '" + label->getString() + "'";
+    else if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node))
+        what = "sprite of " +
+               (sprite->getTexture() ? sprite->getTexture()->getPath() : std::string("no picture"));
     char where[64];
     std::snprintf(where, sizeof where, " at (%.0f, %.0f)", node->getPositionX(), node->getPositionY());
     auto it = firstSeen.find(node);
-    return "'" + node->getName() + "'" + where + " since event " +
-           std::to_string(it == firstSeen.end() ? -1 : it->second);
+    return what + where + " since event " + std::to_string(it == firstSeen.end() ? -1 : it->second);
 }
 
 std::string NodeCensus::Check(const JsonValue& dump, long event) {
@@ -113,6 +121,7 @@ std::string NodeCensus::Check(const JsonValue& dump, long event) {
         hasBaseline = true;
         return "";
     }
+    ++comparisons;
     for (const eng::Node* node : own) {
         if (baseline.count(node) == 0)
             return "node " + Describe(node) + " is left in the scene with no owner";

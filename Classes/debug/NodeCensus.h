@@ -25,6 +25,8 @@ public:
 
     // Nothing passing on the screen, by the state dump.
     static bool IsQuiet(const JsonValue& dump);
+    // Quiet moments compared with the scene's own nodes so far.
+    long GetComparisons() const { return comparisons; }
 
 private:
     void Collect(const eng::Node* node, const std::set<const eng::Node*>& skipped,
@@ -34,4 +36,5 @@ private:
     std::map<const eng::Node*, long> firstSeen;  // every node now in the scene, with the event it came at
     std::set<const eng::Node*> baseline;         // the scene's own nodes
     bool hasBaseline = false;
+    long comparisons = 0;
 };
