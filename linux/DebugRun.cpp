@@ -32,6 +32,7 @@ bool DebugRun::Install(eng::Runner& runner, const GameOptions& game) {
         MonkeyOptions options;
         options.seed = game.monkeySeed;
         options.events = game.monkeyEvents;
+        options.saving = game.monkeySaving;
         options.startTime = game.hasStartTime ? game.startTime : kMonkeyStartTime;
         options.headless = runner.options().headless;
         options.title = runner.options().title;

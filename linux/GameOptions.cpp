@@ -57,6 +57,7 @@ void AddGameOptions(eng::Runner& runner) {
     runner.addOption("start-time");
     runner.addOption("monkey");
     runner.addOption("events");
+    runner.addOption("monkey-mix");
     runner.addOption("save-ledger");
 }
 
@@ -70,10 +71,17 @@ bool ReadMonkeyOptions(const eng::RunnerOptions& options, GameOptions& out) {
     if (!ReadWhole(options, "monkey", UINT32_MAX, out.hasMonkey, seed) ||
         !ReadWhole(options, "events", 1000000000ull, hasEvents, events))
         return false;
-    if (hasEvents && !out.hasMonkey) {
-        std::fprintf(stderr, "yomise: --events goes with --monkey\n");
+    auto mix = options.extra.find("monkey-mix");
+    if ((hasEvents || mix != options.extra.end()) && !out.hasMonkey) {
+        std::fprintf(stderr, "yomise: --events and --monkey-mix go with --monkey\n");
         return false;
     }
+    if (mix != options.extra.end() && mix->second != "play" && mix->second != "saving") {
+        std::fprintf(stderr, "yomise: --monkey-mix is play or saving, not '%s'\n",
+                     eng::clipForMessage(mix->second).c_str());
+        return false;
+    }
+    out.monkeySaving = mix != options.extra.end() && mix->second == "saving";
     if (out.hasMonkey && !options.scriptPath.empty()) {
         std::fprintf(stderr, "yomise: --monkey plays on its own; it takes no --script\n");
         return false;

@@ -16,6 +16,7 @@ struct GameOptions {
     bool hasMonkey = false;
     uint32_t monkeySeed = 0;     // --monkey SEED: seeded random play, checked at every frame
     long monkeyEvents = 10000;   // --events N
+    bool monkeySaving = false;   // --monkey-mix saving: mostly trips to the background
     std::string saveLedgerPath;  // --save-ledger FILE: a line per full save
 };
 

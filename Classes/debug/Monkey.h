@@ -20,6 +20,7 @@ struct MonkeyOptions {
     uint32_t seed = 0;
     long events = 10000;
     int startTime = 1720000000;  // the clock at the first frame
+    bool saving = false;         // saves heavily: mostly trips to the background
     bool headless = true;        // a restart makes its view as the runner did
     std::string title = "yomise";
 };

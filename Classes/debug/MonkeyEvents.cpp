@@ -23,7 +23,6 @@ const int kClockMin = 978307200;   // 2001-01-01: the clock stays within these y
 const int kClockMax = 2114380800;  // 2037-01-01
 const int kDay = 86400;
 
-// Event weights, out of their sum.
 enum EventKind {
     EVENT_TAP_TARGET,
     EVENT_TAP_ANYWHERE,
@@ -37,19 +36,13 @@ enum EventKind {
     EVENT_HOST,
     EVENT_QUIT
 };
+// Event weights, out of their sum: for play, and for saving heavily (a trip
+// to the background is a full save and a checkpoint).
 // clang-format off
-const int kWeights[] = {
-    520,  // EVENT_TAP_TARGET
-     60,  // EVENT_TAP_ANYWHERE
-     80,  // EVENT_DRAG
-     60,  // EVENT_FLICK
-     20,  // EVENT_ODD_TOUCH
-    108,  // EVENT_WAIT
-     30,  // EVENT_BACK
-     40,  // EVENT_AWAY
-     40,  // EVENT_CLOCK
-     40,  // EVENT_HOST
-      2,  // EVENT_QUIT
+const int kWeights[][EVENT_QUIT + 1] = {
+    // tap  anywhere  drag  flick  odd  wait  back  away  clock  host  quit
+    {  520,       60,   80,    60,  20,  108,   30,   40,    40,   40,    2},
+    {  300,       20,   40,    20,  10,   20,   20,  500,    40,   20,   10},
 };
 // clang-format on
 
@@ -138,10 +131,11 @@ eng::Vec2 Monkey::PickPoint() {
 }
 
 void Monkey::Plan() {
+    const int* weights = kWeights[options.saving ? 1 : 0];
     int total = 0;
-    for (int w : kWeights) total += w;
+    for (int kind = 0; kind <= EVENT_QUIT; ++kind) total += weights[kind];
     int pick = Roll(1, total), kind = 0;
-    while ((pick -= kWeights[kind]) > 0) ++kind;
+    while ((pick -= weights[kind]) > 0) ++kind;
     switch (kind) {
     case EVENT_TAP_TARGET:
     case EVENT_TAP_ANYWHERE: PlanTouch(kind); break;

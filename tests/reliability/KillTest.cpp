@@ -93,6 +93,7 @@ TEST(KillTest, EveryKillLeavesTheStoreWithOneWholeSave) {
         const size_t before = LineCount(ledger);
         const std::vector<std::string> args = {"--monkey",      std::to_string(100 + round),
                                                "--events",      "1000000000",
+                                               "--monkey-mix",  "saving",
                                                "--data-dir",    data,
                                                "--save-ledger", ledger};
         pid_t pid = yomise_process::Start(args, dir / "out.txt");
