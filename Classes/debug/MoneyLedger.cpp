@@ -131,6 +131,17 @@ std::string MoneyLedger::CheckCoins(const Wallet& w) {
                         std::back_inserter(gone));
     std::set_difference(w.coins.begin(), w.coins.end(), last.coins.begin(), last.coins.end(),
                         std::back_inserter(made));
+    std::string fault = CheckCredits(gone.size());
+    earned += static_cast<long long>(kCoinValue) * made.size();
+    long long inFlight = static_cast<long long>(kCoinValue) * w.coins.size();
+    if (fault.empty() && w.wait != inFlight)
+        return Text("money in flight differs from the coins on screen", w.wait, inFlight);
+    return fault;
+}
+
+// One credit of 25 for each coin that reached the wallet; what the cap
+// turned away of them is the only money lost.
+std::string MoneyLedger::CheckCredits(size_t arrived) {
     long long credited = 0;
     size_t credits = 0;
     for (const Call& c : calls) {
@@ -141,38 +152,33 @@ std::string MoneyLedger::CheckCoins(const Wallet& w) {
         credited += c.after - c.before;
         ++credits;
     }
-    if (credits != gone.size())
-        return Text("money: coins reached the wallet but the credits differ", credits, gone.size());
+    if (credits != arrived)
+        return Text("money: coins reached the wallet but the credits differ", credits, arrived);
     capLoss += static_cast<long long>(kCoinValue) * credits - credited;
-    earned += static_cast<long long>(kCoinValue) * made.size();
-    long long inFlight = static_cast<long long>(kCoinValue) * w.coins.size();
-    if (w.wait != inFlight)
-        return Text("money in flight differs from the coins on screen", w.wait, inFlight);
     return "";
 }
 
+// The price of every level bought between the last wallet and this one.
 std::vector<int> MoneyLedger::ExpectedCharges(const Wallet& w, std::string& fault) const {
     std::vector<int> expected;
-    for (int i = 0; i < GameManager::kShopCount; ++i) {
-        int price = StepPrice(last.shop[i], w.shop[i], kStallPrices, 5);
-        if (price < 0)
-            fault = Text("stall level changed by no purchase", w.shop[i], last.shop[i]);
-        if (price > 0)
-            expected.push_back(price);
-    }
-    for (int i = 0; i < GameManager::kEventCount; ++i) {
-        int price = StepPrice(last.event[i], w.event[i], kEventLevelPrices, 4);
-        if (price < 0)
-            fault = Text("event level changed by no purchase", w.event[i], last.event[i]);
-        if (price > 0)
-            expected.push_back(price);
-    }
+    LevelPrices(last.shop, w.shop, GameManager::kShopCount, kStallPrices, 5, "stall", expected, fault);
+    LevelPrices(last.event, w.event, GameManager::kEventCount, kEventLevelPrices, 4, "event", expected,
+                fault);
     return expected;
 }
 
-// Each charge buys exactly one thing and each purchase is charged. An event
-// start is the one charge of 250; a start of the same event at the second of
-// the last one (or after a clock set back) shows only by its charge.
+void MoneyLedger::LevelPrices(const int* before, const int* after, int n, const int* prices, int count,
+                              const char* what, std::vector<int>& expected, std::string& fault) {
+    for (int i = 0; i < n; ++i) {
+        int price = StepPrice(before[i], after[i], prices, count);
+        if (price < 0)
+            fault = Text((std::string(what) + " level changed by no purchase").c_str(), after[i], before[i]);
+        if (price > 0)
+            expected.push_back(price);
+    }
+}
+
+// Each charge buys exactly one thing and each purchase is charged.
 std::string MoneyLedger::CheckPurchases(const Wallet& w) {
     std::string fault;
     std::vector<int> expected = ExpectedCharges(w, fault);
@@ -181,6 +187,20 @@ std::string MoneyLedger::CheckPurchases(const Wallet& w) {
         if (c.amount < 0)
             charged.push_back(-c.amount);
     }
+    if (fault.empty())
+        fault = CheckEventStart(w, charged, expected);
+    std::sort(expected.begin(), expected.end());
+    std::sort(charged.begin(), charged.end());
+    if (fault.empty() && expected != charged)
+        fault = Text("money: charges do not match the purchases", charged.size(), expected.size());
+    for (int price : charged) spent += price;
+    return fault;
+}
+
+// An event start is the one charge of 250. A start of the same event at the
+// second of the last one (or after a clock set back) shows only by its charge.
+std::string MoneyLedger::CheckEventStart(const Wallet& w, const std::vector<int>& charged,
+                                         std::vector<int>& expected) const {
     const bool startedNow = w.eventOn && w.eventStart == w.now;
     // A clock set back moves a running event's start back, never forward.
     const bool restarted =
@@ -192,12 +212,7 @@ std::string MoneyLedger::CheckPurchases(const Wallet& w) {
         return "an event started without its 250";
     if (paidStart)
         expected.push_back(kEventStartPrice);
-    std::sort(expected.begin(), expected.end());
-    std::sort(charged.begin(), charged.end());
-    if (fault.empty() && expected != charged)
-        fault = Text("money: charges do not match the purchases", charged.size(), expected.size());
-    for (int price : charged) spent += price;
-    return fault;
+    return "";
 }
 
 std::string MoneyLedger::CheckBalance(const Wallet& w) const {

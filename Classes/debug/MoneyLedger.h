@@ -47,8 +47,13 @@ private:
     std::string Open(const Wallet& w);
     std::string CheckCalls(const Wallet& w) const;
     std::string CheckCoins(const Wallet& w);
+    std::string CheckCredits(size_t arrived);
     std::string CheckPurchases(const Wallet& w);
     std::vector<int> ExpectedCharges(const Wallet& w, std::string& fault) const;
+    static void LevelPrices(const int* before, const int* after, int n, const int* prices, int count,
+                            const char* what, std::vector<int>& expected, std::string& fault);
+    std::string CheckEventStart(const Wallet& w, const std::vector<int>& charged,
+                                std::vector<int>& expected) const;
     std::string CheckBalance(const Wallet& w) const;
 
     std::vector<Call> calls;  // since the last check

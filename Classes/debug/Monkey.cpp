@@ -50,17 +50,11 @@ void Monkey::OnSave() {
 bool Monkey::Step() {
     if (!fault.empty())
         return false;
-    if (stepped) {
-        std::string broken = checks->AfterFrame(event);
-        if (!broken.empty())
-            return Fail(broken);
-    }
-    if (!stepped && options.headless)
-        eng::Director::getInstance()->getOpenGLView()->setFrameSize(kHeadlessWidth, kHeadlessHeight);
-    // Restarts make new views: the driver stays loaded instead of loading anew each time.
+    std::string broken = stepped ? checks->AfterFrame(event) : std::string();
+    if (!broken.empty())
+        return Fail(broken);
     if (!stepped)
-        eng::keepLoadedLibraries();
-    stepped = true;
+        FirstStep();
     if (clockHeld && GameManager::GetInstance()->GetIsLoadEnd())
         clockHeld = false;
     if (!clockHeld)
@@ -69,6 +63,18 @@ bool Monkey::Step() {
         --waitFrames;
         return true;
     }
+    return PlayNextAction();
+}
+
+void Monkey::FirstStep() {
+    stepped = true;
+    if (options.headless)
+        eng::Director::getInstance()->getOpenGLView()->setFrameSize(kHeadlessWidth, kHeadlessHeight);
+    // Restarts make new views: the driver stays loaded instead of loading anew each time.
+    eng::keepLoadedLibraries();
+}
+
+bool Monkey::PlayNextAction() {
     if (queue.empty()) {
         if (event >= options.events) {
             std::printf("%s\n", Summary().c_str());
@@ -97,22 +103,28 @@ void Monkey::Perform(const Action& a) {
         Dispatcher()->dispatchKeyPressed(eng::KeyCode::KEY_BACK);
         Dispatcher()->dispatchKeyReleased(eng::KeyCode::KEY_BACK);
         break;
-    case BACKGROUND:
-        eng::Application::getInstance()->applicationDidEnterBackground();
-        inBackground = true;
-        break;
-    case FOREGROUND:
-        eng::Application::getInstance()->applicationWillEnterForeground();
-        inBackground = false;
-        break;
-    case CLOCK:
-        GameManager::AdvanceRealTime(a.value);
-        (a.value > 0 ? forward : backward) += a.value > 0 ? a.value : -static_cast<long long>(a.value);
-        break;
+    case CLOCK: JumpClock(a.value); break;
     case HOST: HostBridge::Report(a.value); break;
     case QUIT: Restart(); break;
     case WAIT: waitFrames = a.value - 1; break;
+    default: PerformLifecycle(a.kind); break;
     }
+}
+
+void Monkey::PerformLifecycle(Kind kind) {
+    inBackground = kind == BACKGROUND;
+    if (inBackground)
+        eng::Application::getInstance()->applicationDidEnterBackground();
+    else
+        eng::Application::getInstance()->applicationWillEnterForeground();
+}
+
+void Monkey::JumpClock(int seconds) {
+    GameManager::AdvanceRealTime(seconds);
+    if (seconds > 0)
+        forward += seconds;
+    else
+        backward -= seconds;
 }
 
 // As the process would end and start again: the delegate saves on its way
@@ -129,7 +141,15 @@ void Monkey::Restart() {
     eng::KeyValueStore::destroyInstance();
     eng::AudioEngine::destroyInstance();
     setanumnnn();
-    eng::KeyValueStore::openAt(path);
+    Boot(path);
+    clockHeld = true;
+    queue.clear();
+    waitFrames = 0;
+    inBackground = false;
+}
+
+void Monkey::Boot(const std::string& storePath) {
+    eng::KeyValueStore::openAt(storePath);
     eng::Director::getInstance()->setOpenGLView(
         options.headless ? eng::GLView::create(options.title, kHeadlessWidth, kHeadlessHeight, true)
                          : eng::GLView::create(options.title, kFrameWidth, kFrameHeight, false));
@@ -139,10 +159,6 @@ void Monkey::Restart() {
         return true;
     });
     (new AppDelegate())->applicationDidFinishLaunching();
-    clockHeld = true;
-    queue.clear();
-    waitFrames = 0;
-    inBackground = false;
 }
 
 // The state at the fault goes beside the store, to be read with the message.

@@ -71,8 +71,13 @@ private:
     std::vector<Target> Targets() const;
     int Roll(int lo, int hi);
 
+    void FirstStep();
+    bool PlayNextAction();
     void Perform(const Action& action);
+    void PerformLifecycle(Kind kind);
+    void JumpClock(int seconds);
     void Restart();
+    void Boot(const std::string& storePath);
     bool Fail(const std::string& what);
 
     MonkeyOptions options;

@@ -205,23 +205,25 @@ std::string MonkeyChecks::CheckRanges(const JsonValue& dump) const {
 // Each street holds at most its 50 visitors, each of a walking type, and its
 // stored count is the number of them that have not been tapped.
 std::string MonkeyChecks::CheckStreets(const JsonValue& dump) const {
-    for (bool upper : {true, false}) {
-        const char* table = upper ? "upCustomers" : "downCustomers";
-        const JsonValue* list = dump.Find(table);
-        if (!list || list->GetItems().size() > GameManager::kStreetSlots)
-            return std::string(table) + " is missing or too long";
-        int staying = 0;
-        for (const JsonValue& c : list->GetItems()) {
-            double type = c.NumberAt("type", -1);
-            if (type < 0 || type >= GameManager::kWalkingTypes)
-                return std::string(table) + " holds a visitor of type " + std::to_string(type);
-            staying += c.NumberAt("state", -1) != kLeavingState ? 1 : 0;
-        }
-        double stored = dump.NumberAt(upper ? "store.upNowCustomerNum" : "store.downNowCustomerNum", 0);
-        if (GameManager::GetInstance()->GetIsLoadEnd() && stored != staying)
-            return std::string(table) + ": the stored count " + std::to_string(static_cast<int>(stored)) +
-                   " is not the " + std::to_string(staying) + " visitors staying";
+    std::string fault = CheckStreet(dump, "upCustomers", "store.upNowCustomerNum");
+    return fault.empty() ? CheckStreet(dump, "downCustomers", "store.downNowCustomerNum") : fault;
+}
+
+std::string MonkeyChecks::CheckStreet(const JsonValue& dump, const char* table, const char* countKey) {
+    const JsonValue* list = dump.Find(table);
+    if (!list || list->GetItems().size() > GameManager::kStreetSlots)
+        return std::string(table) + " is missing or too long";
+    int staying = 0;
+    for (const JsonValue& c : list->GetItems()) {
+        double type = c.NumberAt("type", -1);
+        if (type < 0 || type >= GameManager::kWalkingTypes)
+            return std::string(table) + " holds a visitor of type " + std::to_string(type);
+        staying += c.NumberAt("state", -1) != kLeavingState ? 1 : 0;
     }
+    double stored = dump.NumberAt(countKey, 0);
+    if (GameManager::GetInstance()->GetIsLoadEnd() && stored != staying)
+        return std::string(table) + ": the stored count " + std::to_string(static_cast<int>(stored)) +
+               " is not the " + std::to_string(staying) + " visitors staying";
     return "";
 }
 

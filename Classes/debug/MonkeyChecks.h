@@ -46,6 +46,7 @@ private:
     std::string CheckDump(long event);
     std::string CheckRanges(const JsonValue& dump) const;
     std::string CheckStreets(const JsonValue& dump) const;
+    static std::string CheckStreet(const JsonValue& dump, const char* table, const char* countKey);
     std::string CheckTimers(const JsonValue& dump) const;
 
     MoneyLedger ledger;

@@ -60,6 +60,10 @@ bool NodeCensus::IsQuiet(const JsonValue& dump) {
     const JsonValue* review = dump.FindPath("mainScene.reviewNotice");
     if (!icons || icons->IsNull() || !review || review->GetItems().empty() || !review->GetItems()[0].IsNull())
         return false;
+    return HasNothingPassing(dump);
+}
+
+bool NodeCensus::HasNothingPassing(const JsonValue& dump) {
     for (const char* table : kEmptyTables) {
         const JsonValue* v = dump.Find(table);
         if (!v || !v->GetItems().empty())

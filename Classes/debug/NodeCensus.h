@@ -29,6 +29,7 @@ public:
     long GetComparisons() const { return comparisons; }
 
 private:
+    static bool HasNothingPassing(const JsonValue& dump);
     void Collect(const eng::Node* node, const std::set<const eng::Node*>& skipped,
                  std::set<const eng::Node*>& own, std::map<const eng::Node*, long>& seen, long event) const;
     std::string Describe(const eng::Node* node) const;
