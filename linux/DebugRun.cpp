@@ -43,6 +43,8 @@ bool DebugRun::Install(eng::Runner& runner, const GameOptions& game) {
             runner.options().frames = INT_MAX;
         runner.setFrameHook([this] { return monkey->Step(); });
     }
+    if (!ledger && !monkey)
+        return true;
     GameManager::SetSaveListener([this] {
         if (ledger)
             ledger->Record();

@@ -63,14 +63,8 @@ void AddGameOptions(eng::Runner& runner) {
 
 namespace {
 
-// The monkey plays in fixed step on its own; its seed also seeds the game
-// unless --seed does.
-bool ReadMonkeyOptions(const eng::RunnerOptions& options, GameOptions& out) {
-    unsigned long long seed = 0, events = 0;
-    bool hasEvents = false;
-    if (!ReadWhole(options, "monkey", UINT32_MAX, out.hasMonkey, seed) ||
-        !ReadWhole(options, "events", 1000000000ull, hasEvents, events))
-        return false;
+// --monkey-mix is play or saving, and only with --monkey, as --events is.
+bool ReadMonkeyMix(const eng::RunnerOptions& options, bool hasEvents, GameOptions& out) {
     auto mix = options.extra.find("monkey-mix");
     if ((hasEvents || mix != options.extra.end()) && !out.hasMonkey) {
         std::fprintf(stderr, "yomise: --events and --monkey-mix go with --monkey\n");
@@ -82,6 +76,18 @@ bool ReadMonkeyOptions(const eng::RunnerOptions& options, GameOptions& out) {
         return false;
     }
     out.monkeySaving = mix != options.extra.end() && mix->second == "saving";
+    return true;
+}
+
+// The monkey plays in fixed step on its own; its seed also seeds the game
+// unless --seed does.
+bool ReadMonkeyOptions(const eng::RunnerOptions& options, GameOptions& out) {
+    unsigned long long seed = 0, events = 0;
+    bool hasEvents = false;
+    if (!ReadWhole(options, "monkey", UINT32_MAX, out.hasMonkey, seed) ||
+        !ReadWhole(options, "events", 1000000000ull, hasEvents, events) ||
+        !ReadMonkeyMix(options, hasEvents, out))
+        return false;
     if (out.hasMonkey && !options.scriptPath.empty()) {
         std::fprintf(stderr, "yomise: --monkey plays on its own; it takes no --script\n");
         return false;
