@@ -341,5 +341,5 @@ private:
     bool isNewMark[kZukanEntries] = {};                  // entry detail has been opened
     bool isLetterNewMark1[kCustomerTypes] = {};          // first letter read
     bool isLetterNewMark2[kCustomerTypes] = {};          // second letter read
-    int lastClock = 0;                                   // Unix seconds the arrival clock last saw; 0 before
+    int lastClock = 0;                                   // Unix seconds the game last followed the clock at
 };

@@ -272,6 +272,22 @@ TEST_F(RunnerTest, ScriptWithoutFramesEndsWithTheScriptAndQuitEndsAtOnce) {
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
 }
 
+// The frame hook comes before every fixed-step frame, after the script's
+// commands for it; what it dispatches arrives before that frame, and false
+// ends the run at once.
+TEST_F(RunnerTest, FrameHookRunsBeforeEachFrameAndEndsTheRun) {
+    int calls = 0;
+    runner.setFrameHook([&calls] {
+        if (++calls == 3)
+            Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(Vec2(10, 20));
+        return calls < 5;
+    });
+    EXPECT_EQ(run("tap 30 40\nwait 100\n"), 0);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), 4u);
+    EXPECT_EQ(app->events, (std::vector<std::string>{"began 30 40 @0", "ended 30 40 @1", "began 10 20 @2"}));
+}
+
 // A store that cannot open keeps nothing. A run made for its results stops
 // before the launch; the player at the window is told and plays on.
 TEST_F(RunnerTest, UnopenableStoreStopsAHeadlessOrFixedStepRunAndWarnsAtTheWindow) {
