@@ -55,7 +55,56 @@ void AddGameOptions(eng::Runner& runner) {
     runner.addOption("store-seed");
     runner.addOption("seed");
     runner.addOption("start-time");
+    runner.addOption("monkey");
+    runner.addOption("events");
+    runner.addOption("monkey-mix");
+    runner.addOption("save-ledger");
 }
+
+namespace {
+
+// --monkey-mix is play or saving, and only with --monkey, as --events is.
+bool ReadMonkeyMix(const eng::RunnerOptions& options, bool hasEvents, GameOptions& out) {
+    auto mix = options.extra.find("monkey-mix");
+    if ((hasEvents || mix != options.extra.end()) && !out.hasMonkey) {
+        std::fprintf(stderr, "yomise: --events and --monkey-mix go with --monkey\n");
+        return false;
+    }
+    if (mix != options.extra.end() && mix->second != "play" && mix->second != "saving") {
+        std::fprintf(stderr, "yomise: --monkey-mix is play or saving, not '%s'\n",
+                     eng::clipForMessage(mix->second).c_str());
+        return false;
+    }
+    out.monkeySaving = mix != options.extra.end() && mix->second == "saving";
+    return true;
+}
+
+// The monkey plays in fixed step on its own; its seed also seeds the game
+// unless --seed does.
+bool ReadMonkeyOptions(const eng::RunnerOptions& options, GameOptions& out) {
+    unsigned long long seed = 0, events = 0;
+    bool hasEvents = false;
+    if (!ReadWhole(options, "monkey", UINT32_MAX, out.hasMonkey, seed) ||
+        !ReadWhole(options, "events", 1000000000ull, hasEvents, events) ||
+        !ReadMonkeyMix(options, hasEvents, out))
+        return false;
+    if (out.hasMonkey && !options.scriptPath.empty()) {
+        std::fprintf(stderr, "yomise: --monkey plays on its own; it takes no --script\n");
+        return false;
+    }
+    out.monkeySeed = static_cast<uint32_t>(seed);
+    if (hasEvents)
+        out.monkeyEvents = static_cast<long>(events);
+    if (out.hasMonkey && !out.hasSeed) {
+        out.hasSeed = true;
+        out.seed = out.monkeySeed;
+    }
+    auto it = options.extra.find("save-ledger");
+    out.saveLedgerPath = it == options.extra.end() ? std::string() : it->second;
+    return true;
+}
+
+}  // namespace
 
 bool ReadGameOptions(const eng::RunnerOptions& options, GameOptions& out) {
     unsigned long long seed = 0, start = 0;
@@ -64,8 +113,10 @@ bool ReadGameOptions(const eng::RunnerOptions& options, GameOptions& out) {
         return false;
     out.seed = static_cast<uint32_t>(seed);
     out.startTime = static_cast<int>(start);
+    if (!ReadMonkeyOptions(options, out))
+        return false;
     // Real-time play follows the wall clock; a start time there would be ignored silently.
-    if (out.hasStartTime && !options.fixedStep()) {
+    if (out.hasStartTime && !options.fixedStep() && !out.hasMonkey) {
         std::fprintf(stderr, "yomise: --start-time needs a fixed-step run (--script or --frames)\n");
         return false;
     }

@@ -13,6 +13,11 @@ struct GameOptions {
     bool hasStartTime = false;
     int startTime = 0;  // --start-time UNIX: where the frame clock starts
     std::string storeSeedPath;
+    bool hasMonkey = false;
+    uint32_t monkeySeed = 0;     // --monkey SEED: seeded random play, checked at every frame
+    long monkeyEvents = 10000;   // --events N
+    bool monkeySaving = false;   // --monkey-mix saving: mostly trips to the background
+    std::string saveLedgerPath;  // --save-ledger FILE: a line per full save
 };
 
 // Declares the options to the runner before it parses.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DebugRun.h"
 #include "GameOptions.h"
 #include "SimulateOptions.h"
 #include "debug/StateDump.h"
@@ -193,19 +194,22 @@ int main(int argc, char** argv) {
         return 2;
     std::unique_ptr<Simulator> simulator = StartSimulator(runner, simulate, game.seed);
     InstallFrameClock(runner.options(), game);
+    DebugRun debug;
+    if (!debug.Install(runner, game))
+        return 2;
     if (game.hasSeed)  // the store opens inside run(), so its ids follow the seed too
         eng::KeyValueStore::setRepeatableIds(game.seed);
     bool seedFailed = false;
     InstallLaunchSteps(game, seedFailed);
     InstallHooks(runner, seedFailed);
     StartGame(runner.options());
-    eng::Application* app = eng::Application::getInstance();
-    int code = runner.run(app);
+    int code = runner.run(eng::Application::getInstance());
     if (simulator && !FinishSimulation(*simulator, code, runner.options().logFile))
         code = 2;
-    delete app;  // process teardown: the delegate saves once more if it has not yet
+    // Process teardown: the delegate (a restarted run's latest) saves once more if it has not yet.
+    delete eng::Application::getInstance();
     // Closing the store folds its journal into the file: a finished run leaves
     // one complete store.db, the same bytes for the same run.
     eng::KeyValueStore::destroyInstance();
-    return seedFailed ? 2 : code;
+    return seedFailed ? 2 : debug.ExitCode(code);
 }

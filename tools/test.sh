@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build
 # (all tests, the JVM ones included), then the AddressSanitizer (with leak
-# checks) and UndefinedBehaviorSanitizer build (every test except the JVM ones).
+# checks) and UndefinedBehaviorSanitizer build (every test except the JVM
+# ones), the ThreadSanitizer build of the JVM and host-bridge tests, and the
+# fuzzers (clang), each for a few seconds after its corpus.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -39,3 +41,18 @@ if ! (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" -LE jvm) 2>&
   echo "test: $crashes sanitizer tracer crash(es) at exit; running the failed tests once more"
   (cd "$root/build-asan" && ctest --output-on-failure --rerun-failed -LE jvm)
 fi
+
+# ThreadSanitizer: only the JVM tests (the host's threads against the game's
+# frames) and the executable they start. Only the JVM's and the graphics
+# driver's own system calls are suppressed, by library name (tools/tsan.supp).
+cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOMISE_TSAN=ON -DYOMISE_ASSETS=OFF \
+  -DYOMISE_RESOURCES_DIR="$root/build/Resources" >/dev/null
+cmake --build "$root/build-tsan" -j "$jobs" --target jvm_tests yomise
+(cd "$root/build-tsan" && TSAN_OPTIONS="suppressions=$root/tools/tsan.supp halt_on_error=1" \
+  ctest --output-on-failure -j "$jobs" -L jvm)
+
+# The fuzzers: clang, with the fuzzer's coverage and ASan/UBSan on every source.
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOMISE_FUZZ=ON \
+  -DYOMISE_ASSETS=OFF -DYOMISE_RESOURCES_DIR="$root/build/Resources" >/dev/null
+cmake --build "$root/build-fuzz" -j "$jobs" --target fuzzers
+(cd "$root/build-fuzz" && ctest --output-on-failure -L fuzz)

@@ -91,6 +91,13 @@ bool ApplyStoreSeed(const std::string& path, std::string& error) {
         error = "cannot read the store seed \"" + path + "\"";
         return false;
     }
+    std::stringstream text;
+    text << file.rdbuf();
+    return ApplyStoreSeedText(text.str(), error);
+}
+
+bool ApplyStoreSeedText(const std::string& text, std::string& error) {
+    std::istringstream file(text);
     std::vector<SeedLine> lines;
     std::string raw;
     for (int number = 1; std::getline(file, raw); ++number) {

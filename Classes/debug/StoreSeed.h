@@ -8,3 +8,5 @@
 // Writes every line and flushes; on a bad line nothing is written and error
 // names the line number.
 bool ApplyStoreSeed(const std::string& path, std::string& error);
+// The same for the text of a seed file.
+bool ApplyStoreSeedText(const std::string& text, std::string& error);

@@ -21,6 +21,15 @@ bool HostBridge::CallStaticVoid(const char* className, const char* method) {
     return true;
 }
 
+void HostBridge::Report(int value) {
+    hostReward.store(value);
+}
+
+bool HostBridge::TakeReport(int value) {
+    int expected = value;
+    return hostReward.compare_exchange_strong(expected, HOST_REWARD_NONE);
+}
+
 extern "C" {
 
 void showucjl() {
@@ -48,7 +57,7 @@ void setanumnnn() {
 }
 
 JNIEXPORT void JNICALL Java_jp_co_marlox_ondrel_TavinMainActivity_callC(JNIEnv*, jobject, jint value) {
-    hostReward.store(value);
+    HostBridge::Report(value);
 }
 
 }  // extern "C"

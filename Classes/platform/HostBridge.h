@@ -30,4 +30,10 @@ public:
     // Calls a static "()V" host method. When it cannot be found, logs
     // "C++ call java <method> faild!" and returns false; nothing else happens.
     static bool CallStaticVoid(const char* className, const char* method);
+    // What callC does with the host's value, for a host played in-process.
+    static void Report(int value);
+    // Consumes a pending report of this value: true when it was pending. Only
+    // then is the state put back to none, in the same atomic step, so that a
+    // report the host writes meanwhile is never cleared unseen.
+    static bool TakeReport(int value);
 };

@@ -53,6 +53,7 @@ public:
 
     // The layer's own fields as one JSON object (the state dump's "mainScene").
     std::string DumpJson() const;
+    const CBalloon* GetBalloon() const { return balloon; }  // null while no event runs
 
     // What a player sees of the layer: the icon bar once the title is gone,
     // and the prompts' buttons while they show (null otherwise).

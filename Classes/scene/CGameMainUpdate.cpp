@@ -118,12 +118,9 @@ void CGameMain::UpdateReturnArrivals() {
 // one leaves no trace.
 void CGameMain::UpdateHostReward() {
     GameManager* gm = GameManager::GetInstance();
-    if (returnjili() == HOST_REWARD_WATCHED) {
+    if (HostBridge::TakeReport(HOST_REWARD_WATCHED))
         gm->rewardGranted = true;
-        setanumnnn();
-    }
-    if (returnjili() == HOST_REWARD_DECLINED)
-        setanumnnn();
+    HostBridge::TakeReport(HOST_REWARD_DECLINED);
     if (!gm->rewardGranted)
         return;
     gm->SetIsFeverTime(true);

@@ -19,6 +19,7 @@ namespace {
 
 std::function<int()> realTimeSource;  // null: the wall clock
 int realTimeOffset = 0;               // seconds added to the source
+std::function<void(int, int)> moneyListener;
 
 int WallClock() {
     timeval tv{};
@@ -55,6 +56,10 @@ GameManager::~GameManager() {
 void GameManager::SetRealTimeSource(std::function<int()> source) {
     realTimeSource = std::move(source);
     realTimeOffset = 0;
+}
+
+void GameManager::SetMoneyListener(std::function<void(int amount, int before)> listener) {
+    moneyListener = std::move(listener);
 }
 
 void GameManager::AdvanceRealTime(int seconds) {
@@ -197,8 +202,11 @@ void GameManager::AddCreateCustomerCount(int n) {
 }
 
 void GameManager::AddMoney(int amount) {
+    const int before = money;
     int64_t sum = int64_t{money} + amount;
     money = SaturateToInt(sum > kMoneyMax ? kMoneyMax : sum);
+    if (moneyListener)
+        moneyListener(amount, before);
 }
 
 void GameManager::AddWaitMoney(int amount) {

@@ -66,6 +66,11 @@ public:
     void SeedRandom(uint32_t seed) { random.Seed(seed); }
     // Every live actor pointer sits in exactly one slot of one table.
     bool ValidateTables() const;
+    // Debugging seams (the monkey, the save ledger); nullptr removes one.
+    // Told of every AddMoney with its amount and the balance before it.
+    static void SetMoneyListener(std::function<void(int amount, int before)> listener);
+    // Told of every full save once its keys are written, just before it commits.
+    static void SetSaveListener(std::function<void()> listener);
 
     // Screen and scroll.
     SCREEN_STATE GetScreenState() const { return screenState; }
@@ -160,6 +165,10 @@ public:
     int GetEventElapsedTime() const;
     // When arrivals stop: the attraction's end, or a running event's if later.
     int64_t ArrivalsEndTime() const;
+    // Follows the wall clock forwards only: found earlier than `reference`
+    // (the clock set back, a save from the future), the gap counts as no
+    // time, so the running timers move back by it and keep what they had run.
+    void FollowClock(int reference);
     void SetFeverStartTime();
     int GetFeverTime() const;
 
@@ -251,6 +260,7 @@ private:
     void EndFeverTime();
     void CreateArrivals(int64_t n);
     int64_t EndTimeFeverExtra(int saved);
+    void ShiftTimers(int64_t seconds);
     bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
     // The day cycle (GameManagerDay.cpp).
@@ -331,4 +341,5 @@ private:
     bool isNewMark[kZukanEntries] = {};                  // entry detail has been opened
     bool isLetterNewMark1[kCustomerTypes] = {};          // first letter read
     bool isLetterNewMark2[kCustomerTypes] = {};          // second letter read
+    int lastClock = 0;                                   // Unix seconds the game last followed the clock at
 };

@@ -127,8 +127,13 @@ void GameManager::UpdateCustomer(float dt) {
 }
 
 void GameManager::UpdateArrivalClock(float dt) {
+    FollowClock(lastClock);
     if (isEventAction && GetEventElapsedTime() > kEventSeconds)
         SetIsEventAction(false);
+    // A video watched after the attraction ended still starts fever time:
+    // with nobody to bring, it still ends after its 15 s.
+    if (!canCreateCustomer && isFeverTime && static_cast<float>(GetFeverTime()) > kFeverSeconds)
+        EndFeverTime();
     if (!canCreateCustomer)
         return;
     feverCharaTimer += dt;
@@ -203,9 +208,12 @@ void GameManager::CreateSearch() {
     }
 }
 
+// A save from the future (the clock set back while away) is an absence of
+// no time: the timers move back with the clock and nobody arrives.
 void GameManager::CreateEndTimeCustomer() {
+    FollowClock(std::max(GetSaveTime(), lastClock));
     const int now = GetRealTime();
-    const int saved = GetSaveTime();
+    const int saved = std::min(GetSaveTime(), now);
     if (!canCreateCustomer)
         return;
     // A stored interval below a second would divide by zero or flood the
@@ -230,6 +238,27 @@ void GameManager::CreateEndTimeCustomer() {
     }
 }
 
+void GameManager::FollowClock(int reference) {
+    const int now = GetRealTime();
+    if (reference > now) {
+        eng::logTag(kTag, "the clock is %lld s behind the game's time; the timers move back with it",
+                    static_cast<long long>(int64_t{reference} - now));
+        ShiftTimers(int64_t{now} - reference);
+    }
+    // A start still ahead of the clock (a store from elsewhere) would hold its
+    // timer for as long: it starts now instead.
+    createStartTime = std::min(createStartTime, now);
+    eventStartTime = std::min(eventStartTime, now);
+    feverStartTime = std::min(feverStartTime, now);
+    lastClock = now;
+}
+
+void GameManager::ShiftTimers(int64_t seconds) {
+    createStartTime = SaturateToInt(createStartTime + seconds);
+    eventStartTime = SaturateToInt(eventStartTime + seconds);
+    feverStartTime = SaturateToInt(feverStartTime + seconds);
+}
+
 // When arrivals stop: the end of the attraction, or later the end of an
 // event that was running when the game went away, since the frame clock keeps
 // the arrivals going while an event runs.
@@ -241,11 +270,13 @@ int64_t GameManager::ArrivalsEndTime() const {
 }
 
 // The arrivals that fever time adds to the time away, beyond the normal ones.
+// A fever that had run out before the save adds none (and takes none away).
 int64_t GameManager::EndTimeFeverExtra(int saved) {
     const int now = GetRealTime();
     const float feverTiming = static_cast<float>(createTiming * kFeverRate);
     if (int64_t{now} - feverStartTime > static_cast<int64_t>(kFeverSeconds)) {
-        int64_t feverAway = int64_t{feverStartTime} + static_cast<int64_t>(kFeverSeconds) - saved;
+        int64_t feverAway =
+            std::max<int64_t>(0, int64_t{feverStartTime} + static_cast<int64_t>(kFeverSeconds) - saved);
         int64_t extra =
             TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);
         EndFeverTime();

@@ -109,6 +109,7 @@ const std::vector<GameManagerField>& GameManager::Fields() {
         {GM_FIELD(isNewMark),             "isNewMark",          nullptr,       L | S | NS,   0,  0,              0,        0},
         {GM_FIELD(isLetterNewMark1),      "isLetterNewMark1_",  nullptr,       L | S | NS,   0,  0,              0,        0},
         {GM_FIELD(isLetterNewMark2),      "isLetterNewMark2_",  nullptr,       L | S | NS,   0,  0,              0,        0},
+        {GM_FIELD(lastClock),             nullptr,              nullptr,       0,            0,  0,              0,        0},
     };
     // clang-format on
     return fields;

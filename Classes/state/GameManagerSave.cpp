@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "actors/CCustomer.h"
@@ -18,6 +19,7 @@ namespace {
 
 const char* const kTag = "GameManager";
 const int kLastCreateButton = 4;
+std::function<void()> saveListener;
 // Stalls with a level above 0 needed to unlock events 1..5.
 const int kEventReleaseStalls[GameManager::kEventCount] = {0, 0, 2, 3, 4};
 
@@ -172,7 +174,13 @@ void GameManager::DataSave() {
     SaveCustomers(true);
     SaveCustomers(false);
     s->setIntegerForKey("saveTime", GetRealTime());
+    if (saveListener)
+        saveListener();
     s->flush();
+}
+
+void GameManager::SetSaveListener(std::function<void()> listener) {
+    saveListener = std::move(listener);
 }
 
 void GameManager::WriteFieldElement(const GameManagerField& field, int index) {

@@ -57,7 +57,7 @@ bool saveFrame(const std::string& path) {
 
 struct Runner::State {
     Runner& runner;
-    Application* app;
+    Application* launched;  // the delegate run() launches; later calls go to the current one
     std::vector<ScriptLine> script;
     size_t next = 0;            // next script line to run
     int waitFrames = 0;         // frames the current command still runs
@@ -70,8 +70,9 @@ struct Runner::State {
     bool minimised = false;
     FrameStatsFile frameStats;
 
-    State(Runner& r, Application* a) : runner(r), app(a) {}
+    State(Runner& r, Application* a) : runner(r), launched(a) {}
     const RunnerOptions& options() const { return runner.options_; }
+    Application* app() const { return Application::getInstance(); }
     EventDispatcher* dispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
     bool loadScript();
@@ -145,7 +146,7 @@ bool Runner::State::start() {
         return false;
     }
     Director::getInstance()->setOpenGLView(view);
-    if (!app || !app->applicationDidFinishLaunching()) {
+    if (!launched || !launched->applicationDidFinishLaunching()) {
         log("Runner: the application did not start");
         return false;
     }
@@ -232,9 +233,13 @@ void Runner::State::execute(const ScriptLine& line) {
     if (n == "wait") {
         waitFrames = line.count;
     } else if (n == "background") {
-        app->applicationDidEnterBackground();
+        if (Application* a = app()) {
+            a->applicationDidEnterBackground();
+        }
     } else if (n == "foreground") {
-        app->applicationWillEnterForeground();
+        if (Application* a = app()) {
+            a->applicationWillEnterForeground();
+        }
     } else if (n == "clock") {
         if (runner.clockHook_) {
             runner.clockHook_(line.count);
@@ -392,15 +397,15 @@ void Runner::State::handleWindow(const SDL_WindowEvent& e) {
     GLView* view = Director::getInstance()->getOpenGLView();
     switch (e.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (!minimised) {
+        if (!minimised && app()) {
             minimised = true;
-            app->applicationDidEnterBackground();
+            app()->applicationDidEnterBackground();
         }
         break;
     case SDL_WINDOWEVENT_RESTORED:
-        if (minimised) {
+        if (minimised && app()) {
             minimised = false;
-            app->applicationWillEnterForeground();
+            app()->applicationWillEnterForeground();
         }
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: view->windowResized(); break;

@@ -49,14 +49,22 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines, std::st
         error = clipForMessage(path) + " is a folder, not a script file";
         return false;
     }
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + clipForMessage(path);
         return false;
     }
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        std::vector<std::string> words = splitWords(text.substr(0, text.find('#')));
+    std::stringstream text;
+    text << in.rdbuf();
+    parseScript(text.str(), lines);
+    return true;
+}
+
+void parseScript(const std::string& text, std::vector<ScriptLine>& lines) {
+    std::istringstream in(text);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        std::vector<std::string> words = splitWords(raw.substr(0, raw.find('#')));
         if (words.empty()) {
             continue;
         }
@@ -66,7 +74,6 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines, std::st
         line.args.assign(words.begin() + 1, words.end());
         lines.push_back(line);
     }
-    return true;
 }
 
 int builtinArity(const std::string& name) {

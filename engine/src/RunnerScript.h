@@ -19,6 +19,8 @@ struct ScriptLine {
 // Every command line of the file, comments and blank lines dropped; false
 // with a message when the file cannot be read or is a folder.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines, std::string& error);
+// The same for a script's text.
+void parseScript(const std::string& text, std::vector<ScriptLine>& lines);
 // Arguments of a built-in command; -1 when the name is not one.
 int builtinArity(const std::string& name);
 // Checks a built-in line and fills its count or point; false with a message.

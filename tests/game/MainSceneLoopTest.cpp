@@ -79,6 +79,7 @@ TEST_F(MainSceneTest, UnfinishedTutorialHoldsTheStreetsButNotThePromptOrTheFever
 TEST_F(MainSceneTest, LanternsSwayAndFlickerOnlyDuringFever) {
     BootToStreets();
     MainSceneProbe p = Probe();
+    gm()->SetFeverStartTime();  // a fever that has just begun: it lasts 15 s
     gm()->SetIsFeverTime(true);
     bool sawFever[2] = {false, false};  // a top and a bottom lantern in a fever picture
     for (int frame = 0; frame < 10; ++frame) {

@@ -21,7 +21,7 @@ namespace {
 // this build's platform (x86-64, glibc's libm). A change of behaviour changes
 // it; re-record it only for a change meant to alter play, and say why in the
 // commit message.
-const uint64_t kRecordedHash = 0x95c0fec9af75371cull;
+const uint64_t kRecordedHash = 0x8fffd12122e02fceull;
 
 uint64_t Fnv1a64(const std::string& bytes) {
     uint64_t h = 14695981039346656037ull;
@@ -91,6 +91,12 @@ TEST_F(ReplayTest, BadSeedOrStartTimeIsRefused) {
         {"--start-time 1720000000", "yomise: --start-time needs a fixed-step run (--script or --frames)"},
         {"--frames 1 --seed " + huge,
          "yomise: --seed wants a whole number from 0 to 4294967295, not '" + huge.substr(0, 64) + "...'"},
+        {"--monkey x", "yomise: --monkey wants a whole number from 0 to 4294967295, not 'x'"},
+        {"--monkey 1 --events 1000000001",
+         "yomise: --events wants a whole number from 0 to 1000000000, not '1000000001'"},
+        {"--frames 1 --events 5", "yomise: --events and --monkey-mix go with --monkey"},
+        {"--monkey 1 --monkey-mix fast", "yomise: --monkey-mix is play or saving, not 'fast'"},
+        {"--monkey 1 --script play.txt", "yomise: --monkey plays on its own; it takes no --script"},
     };
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(Run(dir, args), 2) << args.substr(0, 40);

@@ -38,7 +38,9 @@
 // A frame driver (setFrameDriver) plays the part of a script in code: it is
 // called before every frame, after the script's commands, and may dispatch
 // input, call the lifecycle handlers and move the clock. A run with a driver
-// is fixed-step and goes on until the driver returns false.
+// is fixed-step and goes on until the driver returns false. The driver may
+// replace the application delegate (a restart of the game): the runner looks
+// it up again afterwards.
 // --frame-stats FILE writes a CSV row per drawn frame: the director's phases
 // in milliseconds by the real clock, the quads, draw calls and pixels drawn.
 // A path that cannot be written is refused before the run starts (exit code 2).

@@ -23,4 +23,28 @@ public final class TavinMainActivity {
         t.setDaemon(true);
         t.start();
     }
+
+    private static volatile boolean reportsDone = true;
+
+    // Reports each value in turn through callC from one host thread, a few
+    // microseconds apart, while the game's frames go on; reportsDone() tells
+    // when the last one is sent.
+    public static void callCEach(final int[] values) {
+        reportsDone = false;
+        Thread t = new Thread(() -> {
+            for (int v : values) {
+                callC(v);
+                try {
+                    Thread.sleep(0, 20000);
+                } catch (InterruptedException e) {
+                    break;
+                }
+            }
+            reportsDone = true;
+        }, "host-callC-each");
+        t.setDaemon(true);
+        t.start();
+    }
+
+    public static boolean reportsDone() { return reportsDone; }
 }
