@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 if HERE not in sys.path:
     sys.path.insert(0, HERE)
 
+import pngfile  # noqa: E402
 from pictures import catalogue, contact, draw, packer  # noqa: E402
 
 MANIFEST = os.path.join(HERE, "manifest_pictures.txt")
@@ -45,12 +46,7 @@ def pixels_of(surf):
 
 
 def write_array(arr, path):
-    h, w, _ = arr.shape
-    stride = cairo.ImageSurface.format_stride_for_width(cairo.FORMAT_ARGB32, w)
-    buf = np.zeros((h, stride), dtype=np.uint8)
-    buf[:, :w * 4] = arr.reshape(h, w * 4)
-    surf = cairo.ImageSurface.create_for_data(buf, cairo.FORMAT_ARGB32, w, h, stride)
-    surf.write_to_png(path)
+    pngfile.write(pngfile.straight_rgba(arr), path)
 
 
 def pack(pics, surfaces):
@@ -102,7 +98,7 @@ def write_all(out, pics, surfaces, atlases):
     arrays = {p.name: pixels_of(surfaces[p.name]) for p in pics if p.is_frame}
     for p in pics:
         if not p.is_frame:
-            surfaces[p.name].write_to_png(os.path.join(out, p.name))
+            pngfile.write_surface(surfaces[p.name], os.path.join(out, p.name))
     for a in atlases:
         write_array(packer.compose(a, arrays), os.path.join(out, a.name + ".png"))
         with open(os.path.join(out, a.name + ".plist"), "w", encoding="utf-8") as f:

@@ -14,7 +14,8 @@
 //   catchup_ms              the frame that brings an absence's arrivals,
 //                           enough to fill both streets: median of three
 //   first_frame_ms          process start to the first frame with the
-//                           streets, in a new process: median of five
+//                           streets, in a new process with its frames paced
+//                           at 60 a second as the game paces them: median of five
 //   rss_mb_peak             this process's peak resident memory while it
 //                           plays the scenes above, before it starts new
 //                           games for the absences
@@ -48,6 +49,7 @@ const int kFrameW = 640, kFrameH = 1136;
 const int kCommonFrames = 600;
 const int kTapEvery = 60;
 const int kHourFrames = 60 * 60 * 60;
+const double kFrameMs = 1000.0 / 60.0;
 
 double nan() {
     return std::nan("");
@@ -57,6 +59,13 @@ double monotonicMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+void sleepUntilMs(double ms) {
+    timespec t{};
+    t.tv_sec = time_t(ms / 1000.0);
+    t.tv_nsec = long((ms - double(t.tv_sec) * 1000.0) * 1e6);
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
 }
 
 double median(std::vector<double> v) {
@@ -88,15 +97,20 @@ std::string runChild(const char* self, const char* mode, double& startMs) {
     return ok ? out : "";
 }
 
-// The child of first_frame_ms: as on the phone, frames run from the launch
-// on while the atlases decode, and the first one drawn with the streets ends it.
+// The child of first_frame_ms: as on the phone and in the desktop game,
+// frames run from the launch on at the frame rate while the atlases decode,
+// and the first one drawn with the streets ends it. Unpaced, the loading
+// screen's frames would take the cores from the decoders.
 int firstFrameChild() {
     bench::GameDriver game;
     if (!game.boot(kFrameW, kFrameH, bench::busyStreets(0))) {
         return 1;
     }
+    double due = monotonicMs();
     while (!GameManager::GetInstance()->GetIsLoadEnd()) {
         game.frame();
+        due += kFrameMs;
+        sleepUntilMs(due);
     }
     std::printf("%.3f\n", monotonicMs());
     return 0;

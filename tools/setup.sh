@@ -11,7 +11,7 @@ packages=(
   libegl1 libgl1-mesa-dri
   fonts-ipafont-gothic fonts-noto-cjk
   googletest libgtest-dev
-  python3 python3-cairo python3-numpy python3-matplotlib lame
+  python3 python3-cairo python3-numpy python3-matplotlib python3-pil lame
 )
 
 missing=()
