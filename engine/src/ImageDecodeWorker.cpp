@@ -19,8 +19,29 @@ SDL_Surface* DecodedImage::takeSurface() {
     return s;
 }
 
+namespace {
+
+// The layouts that PNG files decode to, and the one every picture is turned into.
+const Uint32 kDecodedFormats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB32, SDL_PIXELFORMAT_BGRA32,
+                                  SDL_PIXELFORMAT_ABGR32, SDL_PIXELFORMAT_RGB24,  SDL_PIXELFORMAT_BGR24,
+                                  SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888};
+
+}  // namespace
+
+// SDL keeps one pixel-format object per layout, shared by every surface and
+// made by whichever thread first needs it, behind a lock of its own that the
+// thread checker cannot see. Made here, on the owning thread before any
+// decoder starts, every decoder finds them made and only reads them.
+ImageDecodeWorker::ImageDecodeWorker() {
+    for (Uint32 format : kDecodedFormats) {
+        if (SDL_PixelFormat* made = SDL_AllocFormat(format))
+            formats_.push_back(made);
+    }
+}
+
 ImageDecodeWorker::~ImageDecodeWorker() {
     cancelAndStop();
+    for (SDL_PixelFormat* format : formats_) SDL_FreeFormat(format);
 }
 
 bool ImageDecodeWorker::decode(const std::string& fullPath, DecodedImage& out, std::string& error) {

@@ -15,6 +15,7 @@
 #include "AlphaMap.h"
 
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace eng {
 
@@ -46,7 +47,7 @@ class ImageDecodeWorker {
 public:
     static const int kMaxThreads = 4;
 
-    ImageDecodeWorker() = default;
+    ImageDecodeWorker();
     ~ImageDecodeWorker();  // abandons queued jobs and joins the threads
     ImageDecodeWorker(const ImageDecodeWorker&) = delete;
     ImageDecodeWorker& operator=(const ImageDecodeWorker&) = delete;
@@ -77,6 +78,7 @@ private:
     bool stopping_ = false;                         // guarded by mutex_
     bool cancel_ = false;                           // guarded by mutex_
     std::vector<std::thread> threads_;              // touched by the owning thread only
+    std::vector<SDL_PixelFormat*> formats_;         // held from before any thread starts
 };
 
 }  // namespace eng
