@@ -62,17 +62,8 @@ void clipTo(Polygon& poly, const PixelRect& c) {
         [&](const SDL_FPoint& a, const SDL_FPoint& b) { return atY(a, b, c.y1); });
 }
 
-// One texel a pixel, unturned and unmirrored: every corner lies at the same
-// offset from its texel, the picture's place on the frame.
-bool isUnscaled(const SDL_Vertex* q, float tw, float th, SDL_FPoint& offset) {
-    offset = {q[0].position.x - q[0].tex_coord.x * tw, q[0].position.y - q[0].tex_coord.y * th};
-    for (int i = 1; i < 4; ++i) {
-        if (std::fabs(q[i].position.x - q[i].tex_coord.x * tw - offset.x) > kGridTolerance ||
-            std::fabs(q[i].position.y - q[i].tex_coord.y * th - offset.y) > kGridTolerance) {
-            return false;
-        }
-    }
-    return true;
+bool onGrid(float v) {
+    return std::fabs(v - std::round(v)) <= kGridTolerance;
 }
 
 double shoelace(const Polygon& poly) {
@@ -121,15 +112,17 @@ bool isAxisAligned(const SDL_Vertex* q) {
     return alongX || alongY;
 }
 
-bool snapToPixels(SDL_Vertex* q, float tw, float th) {
-    SDL_FPoint offset{};
-    if (!isUnscaled(q, tw, th, offset)) {
+bool isPixelExact(const SDL_Vertex* q, float tw, float th) {
+    float ox = q[0].position.x - q[0].tex_coord.x * tw;
+    float oy = q[0].position.y - q[0].tex_coord.y * th;
+    if (!onGrid(ox) || !onGrid(oy)) {
         return false;
     }
-    float dx = std::round(offset.x) - offset.x, dy = std::round(offset.y) - offset.y;
-    for (int i = 0; i < 4; ++i) {
-        q[i].position.x += dx;
-        q[i].position.y += dy;
+    for (int i = 1; i < 4; ++i) {
+        if (std::fabs(q[i].position.x - q[i].tex_coord.x * tw - ox) > kGridTolerance ||
+            std::fabs(q[i].position.y - q[i].tex_coord.y * th - oy) > kGridTolerance) {
+            return false;
+        }
     }
     return true;
 }

@@ -24,11 +24,9 @@ double coveredArea(const SDL_Vertex* quad, const PixelRect& clip);
 // the frame's axes, as an unrotated, unskewed sprite's are.
 bool isAxisAligned(const SDL_Vertex* quad);
 
-// For a quad that puts one texel on each pixel, unturned and unmirrored:
-// moves it by less than half a pixel onto the pixel grid and returns true.
-// Every pixel centre then falls on a texel centre, where the linear filter
-// reads that texel alone, exactly as the nearest does; the nearest costs the
-// software rasteriser a third less. Any other quad is left as it is (false).
-bool snapToPixels(SDL_Vertex* quad, float textureWidth, float textureHeight);
+// True when the quad puts one texel on each pixel, unturned, unmirrored and
+// on the pixel grid: every pixel centre then falls on a texel centre, where
+// the linear filter reads that texel alone, exactly as the nearest does.
+bool isPixelExact(const SDL_Vertex* quad, float textureWidth, float textureHeight);
 
 }  // namespace eng

@@ -121,7 +121,7 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend
     uint8_t kind = blend.dst == BlendFactor::ONE ? kBlendAdditive
                    : opaque && isFullyOpaque(v)  ? kBlendOpaque
                                                  : kBlendAlpha;
-    bool nearest = texture && (texture->isAliased() || snapToPixels(out, float(texture->getPixelsWide()),
+    bool nearest = texture && (texture->isAliased() || isPixelExact(out, float(texture->getPixelsWide()),
                                                                     float(texture->getPixelsHigh())));
     q.quads.push({sdlTexture, kind, nearest});
 }

@@ -143,9 +143,8 @@ TEST_F(RenderOverdraw, QuadsOffTheDesignAreaOrFullyTransparentAreLeftOut) {
     t->release();
 }
 
-// Nearest only for a texel a pixel, unturned and unmirrored; such a picture
-// off the pixel grid is moved onto it, where every pixel centre lands on a
-// texel centre and the nearest reads what the linear filter reads.
+// Nearest only where every pixel centre lands on a texel centre, where it
+// reads what the linear filter reads.
 TEST_F(RenderOverdraw, ATexelAPixelIsSampledNearest) {
     struct Case {
         const char* name;
@@ -154,7 +153,7 @@ TEST_F(RenderOverdraw, ATexelAPixelIsSampledNearest) {
     };
     const Case cases[] = {
         {"on the pixel grid", 100, 100, 1, 0, false, true},
-        {"off the grid by a third of a pixel", 100.33f, 99.67f, 1, 0, false, true},
+        {"half a pixel off", 100.5f, 100, 1, 0, false, false},
         {"scaled", 100, 100, 2, 0, false, false},
         {"turned", 100, 100, 1, 90, false, false},
         {"mirrored", 100, 100, 1, 0, true, false},

@@ -5,9 +5,8 @@
 // (outside the design area, fully transparent, or covered by an opaque quad
 // drawn later), and the rest is drawn in batches of SDL_RenderGeometry calls
 // that share a texture, blend and filter. Opaque quads are written without
-// blending. Quads that put one texel on each pixel are moved onto the pixel
-// grid (by less than half a pixel) and sampled nearest, which there gives
-// the linear filter's pixels for less work.
+// blending, and quads that put one texel on each pixel are sampled nearest,
+// which gives the same pixels as the linear filter for less work.
 #pragma once
 #include <cstdint>
 #include <functional>
