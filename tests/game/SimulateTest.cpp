@@ -135,6 +135,7 @@ TEST_F(SimulateTest, CommandLineItCannotRunIsRefused) {
         {"--simulate idle --days 1 --report r --data-dir d", "it takes no --data-dir"},
         {"--simulate idle --days 1 --report r --host java", "--host java is refused"},
         {"--simulate idle --days 1 --report plain", "cannot make the report folder plain"},
+        {"--simulate idle --days 1 --report r --monkey 1", "--monkey and --simulate cannot run together"},
     };
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(Run(args), 2) << args;
