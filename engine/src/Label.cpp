@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -66,6 +67,7 @@ int alignedOffset(int box, int used, int mode) {  // mode 0 start, 1 centre, 2 e
 // The rendered lines, each nullptr when empty or unrenderable.
 struct RenderedLines {
     std::vector<SDL_Surface*> surfaces;
+    int pitch = 0;  // from one line's top to the next
     int width = 0;
     int height = 0;
     ~RenderedLines() {
@@ -75,26 +77,61 @@ struct RenderedLines {
     }
 };
 
-void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Color4B& c,
+// One line in the canvas's byte order, so that layOver can read both.
+SDL_Surface* renderLine(TTF_Font* font, const std::string& line, const SDL_Color& fg) {
+    SDL_Surface* drawn = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), fg);
+    if (!line.empty() && !drawn) {
+        log("label: cannot render a line: %s", TTF_GetError());
+    }
+    SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (drawn && !rgba) {
+        log("label: cannot convert a line: %s", SDL_GetError());
+    }
+    SDL_FreeSurface(drawn);
+    return rgba;
+}
+
+void renderLines(TTF_Font* font, const std::vector<std::string>& lines, const Color4B& c, int pitch,
                  RenderedLines& out) {
+    out.pitch = pitch;
     SDL_Color fg{c.r, c.g, c.b, c.a};
     for (const std::string& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), fg);
-        if (!line.empty() && !s) {
-            log("label: cannot render a line: %s", TTF_GetError());
-        }
+        SDL_Surface* s = renderLine(font, line, fg);
         out.surfaces.push_back(s);
         out.width = std::max(out.width, s ? s->w : 0);
     }
     if (!lines.empty()) {
-        out.height = int(lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+        out.height = int(lines.size() - 1) * pitch + TTF_FontHeight(font);
+    }
+}
+
+// A line's picture laid over the canvas at (x, y), both RGBA32. Lines set
+// closer than the face's line box overlap: a plain copy would wipe the
+// line above's descenders with this line's empty top. Where both hold ink
+// the coverages add up, as two layers of the one text colour do; elsewhere
+// the line's pixels are copied as they are.
+void layOver(SDL_Surface* canvas, const SDL_Surface* line, int x, int y) {
+    const int top = std::max(0, y), bottom = std::min(canvas->h, y + line->h);
+    const int left = std::max(0, x), right = std::min(canvas->w, x + line->w);
+    for (int row = top; row < bottom; ++row) {
+        auto* dst = static_cast<uint8_t*>(canvas->pixels) + row * canvas->pitch + left * 4;
+        auto* src = static_cast<const uint8_t*>(line->pixels) + (row - y) * line->pitch + (left - x) * 4;
+        for (int col = left; col < right; ++col, dst += 4, src += 4) {
+            if (dst[3] == 0) {
+                std::copy(src, src + 4, dst);
+            } else if (src[3] != 0) {
+                const int alpha = src[3] + (dst[3] * (255 - src[3]) + 127) / 255;
+                std::copy(src, src + 3, dst);
+                dst[3] = uint8_t(alpha);
+            }
+        }
     }
 }
 
 // The text drawn into a box of the dimensions (or of the text's size where
 // they are 0); nullptr when the box is empty. boxW/boxH get its size.
-SDL_Surface* composeText(TTF_Font* font, const RenderedLines& rendered, const Size& dimensions, int hAlign,
-                         int vAlign, int& boxW, int& boxH) {
+SDL_Surface* composeText(const RenderedLines& rendered, const Size& dimensions, int hAlign, int vAlign,
+                         int& boxW, int& boxH) {
     boxW = dimensions.width > 0.0f ? int(std::ceil(dimensions.width)) : rendered.width;
     boxH = dimensions.height > 0.0f ? int(std::ceil(dimensions.height)) : rendered.height;
     if (boxW <= 0 || boxH <= 0) {
@@ -108,11 +145,9 @@ SDL_Surface* composeText(TTF_Font* font, const RenderedLines& rendered, const Si
     int y = alignedOffset(boxH, rendered.height, vAlign);
     for (SDL_Surface* line : rendered.surfaces) {
         if (line) {
-            SDL_Rect dst{alignedOffset(boxW, line->w, hAlign), y, line->w, line->h};
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(line, nullptr, canvas, &dst);
+            layOver(canvas, line, alignedOffset(boxW, line->w, hAlign), y);
         }
-        y += TTF_FontLineSkip(font);
+        y += rendered.pitch;
     }
     return canvas;
 }
@@ -189,6 +224,13 @@ void Label::setVerticalAlignment(TextVAlignment a) {
     }
 }
 
+void Label::setLineHeight(float height) {
+    if (height != lineHeight_) {
+        lineHeight_ = height;
+        updateTexture();
+    }
+}
+
 void Label::updateTexture() {
     std::vector<std::string> lines = splitLines(text_);
     lines_ = int(lines.size());
@@ -198,14 +240,16 @@ void Label::updateTexture() {
     }
     TTF_Font* font = path.empty() ? nullptr : cachedFont(path, std::max(1, int(std::lround(fontSize_))));
     if (!font) {
+        pitch_ = 0;
         applyTexture(nullptr);
         return;
     }
     logMissingGlyphsOnce(font, path, text_);
     RenderedLines rendered;
-    renderLines(font, lines, textColor_, rendered);
+    pitch_ = lineHeight_ > 0.0f ? std::max(1, int(std::lround(lineHeight_))) : TTF_FontLineSkip(font);
+    renderLines(font, lines, textColor_, pitch_, rendered);
     int boxW = 0, boxH = 0;
-    SDL_Surface* canvas = composeText(font, rendered, dimensions_, int(hAlign_), int(vAlign_), boxW, boxH);
+    SDL_Surface* canvas = composeText(rendered, dimensions_, int(hAlign_), int(vAlign_), boxW, boxH);
     if (!canvas) {
         applyTexture(nullptr);
         setContentSize(Size(float(std::max(boxW, 0)), float(std::max(boxH, 0))));

@@ -1,5 +1,6 @@
 // Labels: measuring lines, Japanese text, alignment inside fixed dimensions,
-// a missing font and the characters a font has no glyph for.
+// the pitch of the lines, a missing font and the characters a font has no
+// glyph for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,40 @@ std::pair<int, int> inkColumns(int y) {
         }
     }
     return {first, last};
+}
+
+// The frame rows (from the bottom) where a run of inked rows starts, from
+// the top of the frame down; and the inked pixels in all.
+struct FrameInk {
+    std::vector<int> runTops;
+    int pixels = 0;
+};
+
+FrameInk frameInk() {
+    std::vector<uint8_t> rgba(640 * 1136 * 4);
+    Director::getInstance()->getRenderer()->readPixels(0, 0, 640, 1136, rgba.data());
+    FrameInk ink;
+    bool above = false;  // the row above had ink
+    for (int y = 1135; y >= 0; --y) {
+        int inked = 0;
+        for (int x = 0; x < 640; ++x) inked += rgba[(y * 640 + x) * 4] > 128;
+        if (inked > 0 && !above)
+            ink.runTops.push_back(y);
+        above = inked > 0;
+        ink.pixels += inked;
+    }
+    return ink;
+}
+
+// The label drawn alone, white, its bottom left corner at (100, 100).
+FrameInk drawnInk(Label* label) {
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(100, 100);
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    Node* root = Node::create();
+    root->addChild(label);
+    drawFrame(root);
+    return frameInk();
 }
 
 }  // namespace
@@ -89,6 +124,40 @@ TEST_F(LabelDrawing, HorizontalAlignmentPlacesLinesInsideTheDimensions) {
     }
 }
 
+// The test face's line skip is its size; a line height replaces it, in
+// whole pixels, and 0 or less gives it back.
+TEST_F(LabelDrawing, LineHeightSetsThePitchOfTheLines) {
+    const struct {
+        float lineHeight;
+        int pitch;
+    } cases[] = {{0, 30}, {42, 42}, {22.4f, 22}, {-5, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineHeight);
+        Label* label = Label::createWithTTF("口\n口\n口", kFont, 30);
+        label->setLineHeight(c.lineHeight);
+        EXPECT_EQ(label->getLineHeight(), c.pitch);
+        EXPECT_EQ(label->getContentSize().height, 2 * c.pitch + 30);  // the last line keeps its own box
+        FrameInk ink = drawnInk(label);
+        ASSERT_EQ(ink.runTops.size(), 3u);
+        EXPECT_EQ(ink.runTops[0] - ink.runTops[1], c.pitch);
+        EXPECT_EQ(ink.runTops[1] - ink.runTops[2], c.pitch);
+        drainAutoreleasePool();
+    }
+}
+
+// Lines closer than the face's line box overlap their pictures, not their
+// glyphs: the second line's empty top must not wipe out the first's
+// descender.
+TEST_F(LabelDrawing, LinesCloserThanTheLineBoxKeepEachOthersInk) {
+    const int single = drawnInk(Label::createWithTTF("g", kFont, 40)).pixels;
+    Label* two = Label::createWithTTF("g\ng", kFont, 40);
+    two->setLineHeight(30);
+    FrameInk ink = drawnInk(two);
+    EXPECT_EQ(ink.runTops.size(), 2u) << "the glyphs themselves stay apart";
+    EXPECT_NEAR(ink.pixels, 2 * single, single / 50);
+    drainAutoreleasePool();
+}
+
 TEST_F(LabelDrawing, MissingFontLogsOnceAndShowsNothing) {
     int lines = 0;
     setLogListener([&](const std::string&, const std::string& message) {
@@ -101,6 +170,7 @@ TEST_F(LabelDrawing, MissingFontLogsOnceAndShowsNothing) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(a->getContentSize(), Size());
     EXPECT_EQ(b->getContentSize(), Size());
+    EXPECT_EQ(b->getLineHeight(), 0.0f);
     Node* root = Node::create();
     root->addChild(a);
     drawFrame(root);

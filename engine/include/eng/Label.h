@@ -1,7 +1,7 @@
 // Text drawn from a TTF font: UTF-8 (Japanese included), line feeds start new
 // lines. The text is rendered into a texture at once whenever it, its font,
-// size, colour, dimensions or alignment change, so the content size is always
-// that of the text as drawn.
+// size, colour, dimensions, alignment or line height change, so the content
+// size is always that of the text as drawn.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,6 +37,13 @@ public:
     void setDimensions(float width, float height);  // 0 = as wide/high as the text
     void setHorizontalAlignment(TextHAlignment a);
     void setVerticalAlignment(TextVAlignment a);
+    // The distance from one line's top to the next, in points, rounded to
+    // whole pixels; 0 or less (the default) takes the font's own line skip,
+    // which a face may make taller than its glyphs need.
+    void setLineHeight(float height);
+    // The pitch the lines are laid at: the one set, else the font's line
+    // skip at this size; 0 without a font.
+    float getLineHeight() const { return float(pitch_); }
     int getStringNumLines() const { return lines_; }
 
 protected:
@@ -51,6 +58,8 @@ protected:
     Size dimensions_;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
+    float lineHeight_ = 0.0f;
+    int pitch_ = 0;
     int lines_ = 0;
 };
 
