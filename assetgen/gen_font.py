@@ -7,35 +7,44 @@ face made for it. A single CJK face would draw the characters the languages
 share (直, 骨, 過, ...) in one region's forms, which readers of the others
 notice at once.
 
-  jp, us  IPA Gothic (fonts-ipafont-gothic), copied unchanged
+  jp      IPA Gothic (fonts-ipafont-gothic), copied unchanged
   cn      Noto Sans CJK SC (fonts-noto-cjk), mainland forms
   tw      Noto Sans CJK TC, Taiwan's forms
   kr      Noto Sans CJK KR, Hangul drawn for Korean readers
+  us      Open Sans (fonts-open-sans), a proportional Latin face: the Latin
+          letters of the CJK faces are monospaced and read like a typewriter
 
 All are plain sans faces, which stay legible at the game's 25 to 39 units.
 The Noto faces come out of the package's collection (.ttc) as fonts of
 their own, since the engine opens the first face of a file only, and with
-the line box the game's layout expects (see line_box).
+the line box the game's layout expects (see line_box); Open Sans gets a
+line box of its own (see latin_line_box).
 """
 import os
 import shutil
 import struct
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
 IPA = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 IPA_LICENCE = "/usr/share/doc/fonts-ipafont-gothic/copyright"
 NOTO = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 NOTO_LICENCE = "/usr/share/doc/fonts-noto-cjk/copyright"
+OPEN_SANS = "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf"
+OPEN_SANS_LICENCE = "/usr/share/doc/fonts-open-sans/copyright"
+LATIN = "latin"   # the line-box rule of a Latin face, instead of an offset
 
 # (folder under lang/, language folder, font file, face in it, label offset
-# in units or None to copy the font as it is, licence, package). The offset
-# is what the game adds to the y of every label in that language.
+# in units, LATIN, or None to copy the font as it is, licence, package). The
+# offset is what the game adds to the y of every label in that language;
+# English adds none.
 FONTS = (
     ("jp", "localize_jp", IPA, 0, None, IPA_LICENCE, "fonts-ipafont-gothic"),
     ("cn", "localize_cn", NOTO, 2, 4, NOTO_LICENCE, "fonts-noto-cjk"),
     ("tw", "localize_tw", NOTO, 3, 4, NOTO_LICENCE, "fonts-noto-cjk"),
     ("kr", "localize_kr", NOTO, 1, -8, NOTO_LICENCE, "fonts-noto-cjk"),
-    ("us", "localize_us", IPA, 0, None, IPA_LICENCE, "fonts-ipafont-gothic"),
+    ("us", "localize_us", OPEN_SANS, 0, LATIN, OPEN_SANS_LICENCE, "fonts-open-sans"),
 )
 
 LABEL_SIZE = 30  # the size of most labels, where the offsets hold exactly
@@ -124,19 +133,79 @@ def line_box(units_per_em, em_top, em_bottom, label_offset):
     return int(round(middle + half)), int(round(middle - half))
 
 
-def single_font(data, face, label_offset=None):
+def glyph_heights(data, face, text):
+    """The highest top and lowest bottom (font units) of the glyphs of text
+    in a TrueType face, from their "glyf" boxes."""
+    from pictures import coverage
+    _, tables = _face_tables(data, face)
+    for tag in (b"head", b"loca", b"glyf"):
+        if tag not in tables:
+            raise FontError("the face has no %s table" % tag.decode("latin-1"))
+    long_offsets = struct.unpack_from(">h", tables[b"head"], 50)[0] == 1
+    glyphs = coverage.glyph_map(data, face)
+    top, bottom = None, None
+    for ch in text:
+        g = glyphs.get(ord(ch))
+        if g is None:
+            raise FontError("the face has no glyph for %r" % ch)
+        if long_offsets:
+            start, end = struct.unpack_from(">II", tables[b"loca"], 4 * g)
+        else:
+            start, end = (2 * v for v in struct.unpack_from(">HH", tables[b"loca"], 2 * g))
+        if end > start:
+            y_min, _, y_max = struct.unpack_from(">hhh", tables[b"glyf"], start + 4)
+            top = y_max if top is None else max(top, y_max)
+            bottom = y_min if bottom is None else min(bottom, y_min)
+    return top, bottom
+
+
+ASCII = "".join(chr(c) for c in range(0x21, 0x7F))
+REFERENCE = "口"  # the glyph the Japanese labels were laid out around
+
+
+def latin_line_box(data, face, reference):
+    """The ascender and descender of a line box for a Latin face whose
+    capitals must sit where the reference face's full-width glyphs sit.
+
+    The game centres a label's picture, its line box, on the label's y and
+    adds no offset for English. So the middle of the capitals is put as far
+    from the box's middle as the reference glyph's middle is in the
+    Japanese face, and the box holds every printable ASCII glyph, no more:
+    the lines of a text stand as close as its letters allow."""
+    ref_data, ref_face = reference
+    _, ref_tables = _face_tables(ref_data, ref_face)
+    ref_units = struct.unpack_from(">H", ref_tables[b"head"], 18)[0]
+    ref_asc, ref_desc = struct.unpack_from(">hh", ref_tables[b"hhea"], 4)
+    ref_top, ref_bottom = glyph_heights(ref_data, ref_face, REFERENCE)
+    lift = ((ref_top + ref_bottom) - (ref_asc + ref_desc)) / 2.0 / ref_units
+    _, tables = _face_tables(data, face)
+    units = struct.unpack_from(">H", tables[b"head"], 18)[0]
+    cap_top, _ = glyph_heights(data, face, "HIE")
+    top, bottom = glyph_heights(data, face, ASCII)
+    middle = cap_top / 2.0 - lift * units
+    half = max(top - middle, middle - bottom)
+    return int(round(middle + half)), int(round(middle - half))
+
+
+def _set_line_box(tables, ascender, descender):
+    hhea = bytearray(tables[b"hhea"])
+    struct.pack_into(">hhh", hhea, 4, ascender, descender, 0)
+    tables[b"hhea"] = bytes(hhea)
+
+
+def single_font(data, face, label_offset=None, reference=None):
     """One face as a font file of its own, its tables unchanged but for the
-    line box when a label offset is given (and the checksums)."""
+    line box when a label offset or LATIN is given (and the checksums)."""
     version, tables = _face_tables(data, face)
-    if label_offset is not None:
+    if label_offset == LATIN:
+        _set_line_box(tables, *latin_line_box(data, face, reference))
+    elif label_offset is not None:
         for tag in (b"head", b"hhea", b"OS/2"):
             if tag not in tables:
                 raise FontError("the face has no %s table" % tag.decode("latin-1"))
         units = struct.unpack_from(">H", tables[b"head"], 18)[0]
         em_top, em_bottom = struct.unpack_from(">hh", tables[b"OS/2"], 68)
-        hhea = bytearray(tables[b"hhea"])
-        struct.pack_into(">hhh", hhea, 4, *line_box(units, em_top, em_bottom, label_offset), 0)
-        tables[b"hhea"] = bytes(hhea)
+        _set_line_box(tables, *line_box(units, em_top, em_bottom, label_offset))
     return _assemble(version, tables)
 
 
@@ -148,8 +217,12 @@ def _write_font(source, face, label_offset, path):
         return
     with open(source, "rb") as f:
         data = f.read()
+    reference = None
+    if label_offset == LATIN:
+        with open(IPA, "rb") as f:
+            reference = (f.read(), 0)
     with open(path, "wb") as f:
-        f.write(single_font(data, face, label_offset))
+        f.write(single_font(data, face, label_offset, reference))
 
 
 def generate(out, review):

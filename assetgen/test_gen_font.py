@@ -102,7 +102,7 @@ class SingleFace(unittest.TestCase):
 class LanguageFaces(unittest.TestCase):
     # The family each language folder must draw with, named in its font.
     FAMILIES = {"jp": "IPAGothic", "cn": "Noto Sans CJK SC", "tw": "Noto Sans CJK TC",
-                "kr": "Noto Sans CJK KR", "us": "IPAGothic"}
+                "kr": "Noto Sans CJK KR", "us": "Open Sans"}
 
     def test_each_folder_gets_the_face_of_its_region(self):
         with tempfile.TemporaryDirectory() as out:

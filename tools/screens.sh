@@ -27,8 +27,14 @@ run shop.txt seed-shop.txt
 run keepsakes.txt seed-keepsakes.txt
 run fireworks.txt seed-fireworks.txt
 run memories.txt seed-memories.txt
+# Every screen with words, in every language: title, street, windows and
+# pop-ups, guide, icon bar, options, book, letters, ending and both prompts.
 for lang in jp cn tw kr us; do
   run language.txt seed-event.txt "$lang"
+  run tour-guide.txt "" "$lang"
+  run tour-book.txt seed-memories.txt "$lang"
+  run tour-windows.txt seed-review.txt "$lang"
+  HOST=java YOMISE_REWARD_MS=0 run tour-fever.txt seed-busy.txt "$lang"
 done
 HOST=java YOMISE_REWARD_MS=0 run fever.txt seed-busy.txt
 HOST=java run share.txt seed-busy.txt

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libpugixml-dev
   default-jdk-headless
   libegl1 libgl1-mesa-dri
-  fonts-ipafont-gothic fonts-noto-cjk
+  fonts-ipafont-gothic fonts-noto-cjk fonts-open-sans
   googletest libgtest-dev
   python3 python3-cairo python3-numpy python3-matplotlib python3-pil lame
 )

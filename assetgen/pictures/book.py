@@ -8,6 +8,7 @@ puts the entries: columns at x 193 and 447, rows at y 834, 645 and 457.
 """
 from . import draw as d, events, palette as P, ui
 from .catalogue import register
+from .words import words
 
 PAGE_W, PAGE_H = 600, 751
 H = d.hexc
@@ -45,11 +46,11 @@ def heart_icon(full):
     return paint
 
 
-def caption(label, colour):
+def caption(key, colour):
     def paint(ctx, w, h):
         d.box(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2, colour, d.INK, 2)
-        s = d.fit_size(ctx, label, h * 0.56, w - 16)
-        d.text(ctx, label, w / 2, h / 2, s, (1, 1, 1), d.darker(colour, 0.5), 2, weight=0.4)
+        d.text(ctx, words(key), w / 2, h / 2, h * 0.56, (1, 1, 1), d.darker(colour, 0.5), 2,
+               weight=0.4, box=w - 16)
     return paint
 
 
@@ -88,7 +89,8 @@ def letter_button(n):
         colour = (H("#e07aa8"), H("#8a4fc0"))[n - 1]
         ui.button(ctx, w, h, colour, None, False)
         envelope(ctx, 12, 16, 44, 32)
-        d.text(ctx, "手紙%d" % n, 92, 36, 26, (1, 1, 1), d.darker(colour, 0.5), 3, weight=0.6)
+        d.text(ctx, words("BOOK_LETTER%d" % n), (60 + w - 10) / 2, 36, 26, (1, 1, 1),
+               d.darker(colour, 0.5), 3, weight=0.6, box=w - 70)
     return paint
 
 
@@ -98,7 +100,7 @@ def event_badge(e):
         d.circle(ctx, w / 2, h / 2 - 6, w / 2 - 6, H("#1d1a40"), colour, 5)
         d.glow(ctx, w / 2, h / 2 - 8, w / 2 - 12, light, 0.45)
         events.glyph(ctx, e, w / 2, h / 2 - 10, 0.62)
-        ui.ribbon(ctx, 0, h - 34, w, 30, colour, "すきなイベント", 13)
+        ui.ribbon(ctx, 0, h - 34, w, 30, colour, words("BOOK_FAVOURITE"), 13)
     return paint
 
 
@@ -108,8 +110,8 @@ def separator(ctx, w, h):
 
 
 register("UI_zukan_BG.png", PAGE_W, PAGE_H, page, group="memories book")
-register("UI_zukan_info01.png", 84, 32, caption("レア度", H("#e0862a")), group="memories book")
-register("UI_zukan_info02.png", 130, 32, caption("なかよし度", H("#e07aa8")), group="memories book")
+register("UI_zukan_info01.png", 84, 32, caption("BOOK_RARITY", H("#e0862a")), group="memories book")
+register("UI_zukan_info02.png", 130, 32, caption("BOOK_FRIENDSHIP", H("#e07aa8")), group="memories book")
 register("UI_zukan_info03.png", 32, 30, heart_icon(True), group="memories book")
 register("UI_zukan_info04.png", 32, 30, heart_icon(False), group="memories book")
 register("UI_zukan_info05.png", 32, 32, star_icon(True), group="memories book")
@@ -117,7 +119,7 @@ register("UI_zukan_info06.png", 32, 32, star_icon(False), group="memories book")
 register("UI_zukan_info07.png", 25, 25, page_dot(True), group="memories book")
 register("UI_zukan_info08.png", 25, 25, page_dot(False), group="memories book")
 register("UI_com_Icon_rare.png", 64, 30,
-         lambda ctx, w, h: ui.badge_new(ctx, w, h, "レア", H("#e0a21e")), group="memories book")
+         lambda ctx, w, h: ui.badge_new(ctx, w, h, words("BOOK_RARE"), H("#e0a21e")), group="memories book")
 register("UI_com_Icon_newletter.png", 48, 40, letter_mark, group="memories book")
 register("UI_com_Icon_yajirushi.png", 44, 57, page_arrow, group="memories book")
 register("UI_zukan_letter01.png", 131, 85, letter_button(1), group="memories book")

@@ -9,17 +9,16 @@ event above the pop-up's level plate.
 """
 from . import draw as d, events, palette as P, stalls, ui
 from .icons import megaphone
+from .words import lines, words
 from .catalogue import register
 
 CARD_W, CARD_H = 119, 281
 PLATE_W, PLATE_H = 119, 77
 H = d.hexc
 
-OPTIONS = [("15分", "8びょう"), ("30分", "10びょう"), ("1時間", "12びょう"), ("4時間", "15びょう"),
-           ("8時間", "20びょう")]
+CALL_SECONDS = (8, 10, 12, 15, 20)   # a visitor every so many seconds, by call length
 STALL_PAINTERS = (stalls.paint_goldfish, stalls.paint_candy, stalls.paint_takoyaki,
                   stalls.paint_masks, None)
-STALL_NAMES = ("金魚すくい", "りんご飴", "たこ焼き", "お面屋", "かき氷")
 
 
 def card_base(ctx, w, h, colour, title):
@@ -27,19 +26,19 @@ def card_base(ctx, w, h, colour, title):
     d.box(ctx, 2, 2, w - 6, h - 8, 14, P.CREAM, d.INK, 3)
     d.box(ctx, 2, 2, w - 6, 46, 14, colour, d.INK, 3)
     d.box(ctx, 4, 36, w - 10, 12, 0, colour, None)
-    s = d.fit_size(ctx, title, 24, w - 20)
-    d.text(ctx, title, w / 2 - 1, 25, s, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.6)
+    d.text(ctx, title, w / 2 - 1, 25, 24, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.6,
+           box=w - 20)
 
 
 def option_card(i):
     def paint(ctx, w, h):
-        duration, every = OPTIONS[i]
-        card_base(ctx, w, h, P.STALL_RED, duration)
+        card_base(ctx, w, h, P.STALL_RED, words("CALL_TIME%d" % (i + 1)))
         megaphone(ctx, w / 2 - 4, 82, 0.7)
         crowd(ctx, w / 2, 146, i)
         d.box(ctx, 12, 196, w - 24, 62, 10, P.CREAM_DARK, None)
-        d.text(ctx, every, w / 2 - 1, 214, 18, d.DARK_GREY, weight=0.4)
-        d.text(ctx, "に1人", w / 2 - 1, 240, 18, d.DARK_GREY, weight=0.4)
+        rate = lines("CALL_RATE", s=CALL_SECONDS[i])
+        top = 227 - (len(rate) - 1) * 13
+        d.rows(ctx, rate, w / 2 - 1, top, 26, 18, d.DARK_GREY, w - 30, 2, weight=0.4)
     return paint
 
 
@@ -57,12 +56,12 @@ def crowd(ctx, x, y, n):
 def active_mark(ctx, w, h):
     d.box(ctx, 3, 3, w - 8, h - 10, 14, None, H("#ffe066"), 6)
     d.box(ctx, 3, 3, w - 8, h - 10, 14, None, d.INK, 1.5)
-    ui.ribbon(ctx, -2, 54, w + 2, 36, H("#ffb02e"), "開催中", 20)
+    ui.ribbon(ctx, -2, 54, w + 2, 36, H("#ffb02e"), words("CALL_ACTIVE"), 20)
 
 
 def stall_card(i):
     def paint(ctx, w, h):
-        card_base(ctx, w, h, H("#e0862a"), STALL_NAMES[i])
+        card_base(ctx, w, h, H("#e0862a"), words("STALL%d_NAME" % (i + 1)))
         stall_picture(ctx, i, 8, 64, w - 18, 200)
     return paint
 
@@ -90,15 +89,15 @@ def level_icon(level):
     def paint(ctx, w, h):
         colour = P.BUTTON_GREY if level == 0 else (H("#3fa58f"), H("#3f7fd0"), H("#8a4fc0"),
                                                    H("#e0862a"), H("#e0483b"))[level - 1]
-        ui.button(ctx, w, h, colour, "じゅんび中" if level == 0 else "LV.%d" % level, False,
-                  18 if level == 0 else 28)
+        label = words("STALL_CLOSED") if level == 0 else words("STALL_LEVEL", n=level)
+        ui.button(ctx, w, h, colour, label, False, 18 if level == 0 else 28)
     return paint
 
 
 def event_card(e):
     def paint(ctx, w, h):
         colour, light = P.EVENT_COLOURS[e]
-        card_base(ctx, w, h, colour, events.TITLES[e])
+        card_base(ctx, w, h, colour, words("EVENT%d_NAME" % (e + 1)))
         d.box(ctx, 10, 62, w - 24, 196, 10, d.hexc("#1d1a40"), None)
         d.glow(ctx, w / 2, 160, 60, light, 0.5)
         events.glyph(ctx, e, w / 2 - 2, 160, 0.95)
@@ -113,8 +112,12 @@ def lock_cover(ctx, w, h):
 def condition(n):
     def paint(ctx, w, h):
         d.box(ctx, 2, 2, w - 4, h - 4, 10, H("#1d1a40"), P.GOLD, 2.5)
-        d.text(ctx, "夜店%dつで" % n, w / 2, h / 2 - 8, 16, P.GOLD, weight=0.3)
-        d.text(ctx, "ひらきます", w / 2, h / 2 + 10, 14, d.OFF_WHITE)
+        rows = lines("EVENT_CONDITION", n=n)
+        if len(rows) == 1:
+            d.text(ctx, rows[0], w / 2, h / 2, 16, P.GOLD, weight=0.3, box=w - 14)
+        else:
+            d.text(ctx, rows[0], w / 2, h / 2 - 8, 16, P.GOLD, weight=0.3, box=w - 14)
+            d.rows(ctx, rows[1:], w / 2, h / 2 + 10, 16, 14, d.OFF_WHITE, w - 14, 1)
     return paint
 
 
@@ -127,8 +130,9 @@ def event_detail(e):
         d.box(ctx, 8, 8, w - 16, h - 16, 14, None, colour, 4)
         d.glow(ctx, 130, 120, 120, light, 0.45)
         events.glyph(ctx, e, 130, 122, 1.7)
-        d.text(ctx, events.TITLES[e], 340, 96, 46, (1, 1, 1), d.darker(colour, 0.4), 4, weight=1)
-        d.text(ctx, "イベント", 340, 150, 24, light, weight=0.3)
+        d.text(ctx, words("EVENT%d_NAME" % (e + 1)), 340, 96, 46, (1, 1, 1), d.darker(colour, 0.4),
+               4, weight=1, box=300)
+        d.text(ctx, words("EVENT_WORD"), 340, 150, 24, light, weight=0.3, box=300)
         strip = 713.5 + h / 2 - 620
         d.box(ctx, 16, strip, w - 32, h - strip - 14, 12, (0, 0, 0, 0.35), None)
         ui.coin(ctx, 180 - (343 - w / 2), 713.5 + h / 2 - 570, 14)
@@ -150,7 +154,8 @@ def stall_detail(i):
 
 
 register("UI_Yobikomi_Button.png", PLATE_W, PLATE_H,
-         lambda ctx, w, h: ui.button(ctx, w, h, P.BUTTON_RED, "よびこむ", False, 24), group="cards")
+         lambda ctx, w, h: ui.button(ctx, w, h, P.BUTTON_RED, words("CALL_BUTTON"), False, 24),
+         group="cards")
 for _i in range(5):
     register("UI_Yobikomi_MainIcon%02d.png" % (_i + 1), CARD_W, CARD_H, option_card(_i),
              group="cards")

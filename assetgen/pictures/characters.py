@@ -12,6 +12,7 @@ import math
 from . import draw as d, figure as F, palette as P, props as X
 from .catalogue import register
 from .figure import Look
+from .decoration import mark
 
 H = d.hexc
 
@@ -206,7 +207,7 @@ def lucky_cat(ctx, w, h):
     d.blob(ctx, [(18, 50), (14, 30), (22, 26), (28, 44)], gold, d.INK, 2.2)
     d.circle(ctx, 19, 26, 6, light, d.INK, 2)
     d.oval(ctx, 48, 76, 14, 11, P.GOLD, d.INK, 2)
-    d.text(ctx, "福", 48, 76, 13, H("#a8441c"), weight=0.6)
+    d.text(ctx, mark("福"), 48, 76, 13, H("#a8441c"), weight=0.6)
 
 
 def _painter(look):

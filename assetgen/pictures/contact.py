@@ -68,7 +68,7 @@ def write_sheet(path, pics, surfaces):
     y = 10
     for group, items in rows:
         if group:
-            draw.text(ctx, group, 20, y + HEADER / 2, 24, (1, 0.85, 0.5), align="left")
+            draw.text(ctx, draw.Plain(group), 20, y + HEADER / 2, 24, (1, 0.85, 0.5), align="left")
             y += HEADER
         for i, p in enumerate(items):
             x = 10 + i * CELL
@@ -77,10 +77,12 @@ def write_sheet(path, pics, surfaces):
             if p.group in SILHOUETTE_GROUPS:
                 _checker(ctx, x + 12 + THUMB - 56, y + 4, 56, 56)
                 _thumb(ctx, surfaces[p.name], x + 12 + THUMB - 56, y + 4, 56, True)
-            size = draw.fit_size(ctx, p.name, 14, CELL - 8)
-            draw.text(ctx, p.name, x + CELL / 2, y + THUMB + 14, size, (1, 1, 1))
+            name = draw.Plain(p.name)
+            width, _ = draw.text_size(ctx, name, 14)
+            size = 14 if width <= CELL - 8 else 14 * (CELL - 8) / width
+            draw.text(ctx, name, x + CELL / 2, y + THUMB + 14, size, (1, 1, 1))
             where = "file" if not p.is_frame else "frame"
-            draw.text(ctx, "%dx%d %s" % (p.w, p.h, where), x + CELL / 2, y + THUMB + 30, 12,
+            draw.text(ctx, draw.Plain("%dx%d %s" % (p.w, p.h, where)), x + CELL / 2, y + THUMB + 30, 12,
                       (0.7, 0.75, 0.8))
         y += CELL + LABEL
     surf.write_to_png(path)

@@ -14,23 +14,33 @@ import zlib
 
 import cairo
 
+from . import decoration, words
+
 FONT = "IPAGothic"
 INK = (0.16, 0.10, 0.18)       # outline of every drawn object
 OFF_WHITE = (249 / 255, 249 / 255, 235 / 255)
 DARK_GREY = (64 / 255, 55 / 255, 65 / 255)
 
 
+PACKAGES = {"IPAGothic": "fonts-ipafont-gothic", "Open Sans": "fonts-open-sans"}
+
+
 def check_font():
-    """The toy font API falls back silently to any font; make sure the name
-    resolves to the IPA Gothic face, or say what is missing."""
+    """The toy font API falls back silently to any font; make sure every
+    language's face resolves to itself, or say what is missing. Gives the
+    {face: (file, index)} that fontconfig picks."""
     if not shutil.which("fc-match"):
-        return None
-    out = subprocess.run(["fc-match", "-f", "%{family}|%{file}", FONT], capture_output=True,
-                         text=True, check=False).stdout
-    if FONT not in out.split("|")[0]:
-        raise RuntimeError("font %s does not resolve (fc-match gives %r); install the Debian "
-                           "package fonts-ipafont-gothic" % (FONT, out))
-    return out.split("|")[-1]
+        return {}
+    found = {}
+    for face in sorted(set(words.FACES.values()) | {FONT, decoration.FACE}):
+        out = subprocess.run(["fc-match", "-f", "%{family}|%{file}|%{index}", face],
+                             capture_output=True, text=True, check=False).stdout
+        parts = out.split("|")
+        if len(parts) != 3 or face not in parts[0].split(","):
+            raise RuntimeError("font %s does not resolve (fc-match gives %r); install the Debian "
+                               "package %s" % (face, out, PACKAGES.get(face, "fonts-noto-cjk")))
+        found[face] = (parts[1], int(parts[2] or 0))
+    return found
 
 
 def hexc(code, alpha=None):
@@ -259,22 +269,93 @@ def shine(ctx, x, y, w, h, alpha=0.35):
 
 
 # -- text --------------------------------------------------------------------
+#
+# Every text is one of three kinds: Words of the current language (from the
+# picture-text tables, drawn with that language's face and measured into a
+# box), a decoration Mark (Japanese in every language), or Plain text of the
+# generator's own review sheets. Anything else is refused, so no word can be
+# painted in one language for all.
+
+FLOOR = 0.7      # a text may step down to 70 % of its size to fit its box
+
+
+class FitError(Exception):
+    pass
+
+
+class Plain(str):
+    """Text of the review sheets, never shipped."""
+
+
+FITS = []        # one row a measured text: see _record
+OVERFLOWS = []   # texts that did not fit even at the floor size
+_current = {"picture": None}
+
+
+def set_picture(name):
+    _current["picture"] = name
+
+
+def _face_of(s):
+    if isinstance(s, words.Words):
+        return words.FACES[s.lang]
+    if isinstance(s, decoration.Mark):
+        return decoration.FACE
+    if isinstance(s, Plain):
+        return FONT
+    raise TypeError("%s: text %r is neither words of a table nor a decoration mark"
+                    % (_current["picture"], s))
+
+
+def _select(ctx, s, size):
+    ctx.select_font_face(_face_of(s))
+    ctx.set_font_size(size)
+
 
 def text_size(ctx, s, size):
-    ctx.select_font_face(FONT)
-    ctx.set_font_size(size)
+    _select(ctx, s, size)
     ext = ctx.text_extents(s)
     return ext.x_advance, ext
 
 
-def text(ctx, s, x, y, size, fill, outline=None, ow=4.0, align="center", weight=0.0):
-    """Text centred vertically on y; align is left, center or right of x.
+def _ink(ctx, s, size, pad):
+    """The width of the text's ink at size, with its outline and weight."""
+    _select(ctx, s, size)
+    ext = ctx.text_extents(s)
+    return ext.width + pad
 
-    weight > 0 thickens the glyphs with a stroke in the fill colour, since the
-    font has no bold face; outline draws a border of ow units around them.
-    """
-    ctx.select_font_face(FONT)
-    ctx.set_font_size(size)
+
+def _record(s, box, ink, asked, size):
+    FITS.append({"picture": _current["picture"], "lang": s.lang, "key": s.key, "text": str(s),
+                 "box": box, "ink": ink, "asked": asked, "size": size})
+
+
+def fitted(ctx, s, size, box, pad=0.0):
+    """The size s is drawn at: size if its ink fits in box, else smaller,
+    down to FLOOR x size. A text that is still too wide is noted in
+    OVERFLOWS with the picture, language and overflow, and drawn at the
+    floor size, so that one run lists every overflow."""
+    if not isinstance(s, words.Words):
+        return size
+    if box is None:
+        raise FitError("%s: %s is drawn with no box to fit in" % (_current["picture"], s.key))
+    asked, ink = size, _ink(ctx, s, size, pad)
+    for _ in range(4):
+        if ink <= box or size <= asked * FLOOR:
+            break
+        size = max(asked * FLOOR, size * (box - pad) / max(ink - pad, 1e-3) * 0.995)
+        ink = _ink(ctx, s, size, pad)
+    _record(s, box, ink, asked, size)
+    if ink > box + 0.01:
+        OVERFLOWS.append("%s [%s] %s %r: %.1f px too wide for its %.0f px box at %.1f (asked %.0f)"
+                         % (_current["picture"], s.lang, s.key, str(s), ink - box, box, size, asked))
+    return size
+
+
+def paint_text(ctx, s, x, y, size, fill, outline, ow, align, weight):
+    """Draws s at exactly size, unmeasured: for a second coat of a text
+    that text() has already fitted."""
+    _select(ctx, s, size)
     ext = ctx.text_extents(s)
     fe = ctx.font_extents()
     tx = {"left": x, "center": x - ext.x_advance / 2, "right": x - ext.x_advance}[align]
@@ -298,13 +379,50 @@ def text(ctx, s, x, y, size, fill, outline=None, ow=4.0, align="center", weight=
     return ext.x_advance
 
 
-def vtext(ctx, s, x, y, size, fill, outline=None, ow=3.0, weight=0.0):
-    """Text set top to bottom, one character a line, starting at y."""
+def text(ctx, s, x, y, size, fill, outline=None, ow=4.0, align="center", weight=0.0, box=None):
+    """Text centred vertically on y; align is left, center or right of x.
+
+    Words are fitted into box (their ink, outline included). weight > 0
+    thickens the glyphs with a stroke in the fill colour, since the faces
+    have no bold of their own here; outline draws a border of ow units."""
+    pad = (2 * ow if outline is not None else 0) + weight
+    size = fitted(ctx, s, size, box, pad)
+    return paint_text(ctx, s, x, y, size, fill, outline, ow, align, weight)
+
+
+def vtext(ctx, s, x, y, size, fill, outline=None, ow=3.0, weight=0.0, length=None):
+    """Text set top to bottom from y, one character a line; words of a
+    script that is not set that way are turned on their side instead,
+    reading downwards along the same length."""
+    if isinstance(s, words.Words) and s.lang not in words.VERTICAL:
+        ctx.save()
+        ctx.translate(x, y + length / 2)
+        ctx.rotate(math.pi / 2)
+        text(ctx, s, 0, 0, size, fill, outline, ow, weight=weight, box=length)
+        ctx.restore()
+        return
+    if isinstance(s, words.Words):
+        asked = size
+        size = max(asked * FLOOR, min(size, length / (1.05 * len(s))))
+        _record(s, length, 1.05 * size * len(s), asked, size)
+        if 1.05 * size * len(s) > length + 0.01:
+            OVERFLOWS.append("%s [%s] %s %r: %.1f px too long for its %.0f px column"
+                             % (_current["picture"], s.lang, s.key, str(s),
+                                1.05 * size * len(s) - length, length))
+    kind = type(s)
     for i, ch in enumerate(s):
-        text(ctx, ch, x, y + size * (i + 0.5) * 1.05, size, fill, outline, ow, weight=weight)
+        one = kind(ch)
+        one.__dict__.update(getattr(s, "__dict__", {}))
+        paint_text(ctx, one, x, y + size * (i + 0.5) * 1.05, size, fill, outline, ow, "center", weight)
 
 
-def fit_size(ctx, s, size, max_w):
-    """The largest size up to size at which s fits in max_w."""
-    w, _ = text_size(ctx, s, size)
-    return size if w <= max_w else size * max_w / w
+def rows(ctx, lines, x, top, pitch, size, fill, box, most, outline=None, ow=3.0, align="center",
+         weight=0.0):
+    """Lines of one text, pitch apart from the first line's middle at top;
+    a text of more lines than the layout has room for is an overflow."""
+    if len(lines) > most:
+        OVERFLOWS.append("%s [%s] %s: %d lines, room for %d"
+                         % (_current["picture"], lines[0].lang, lines[0].key, len(lines), most))
+    for i, line in enumerate(lines[:most]):
+        if line:
+            text(ctx, line, x, top + i * pitch, size, fill, outline, ow, align, weight, box)

@@ -10,6 +10,7 @@ import math
 
 from . import draw as d, events, palette as P, ui
 from .catalogue import register
+from .words import words
 
 HX = d.hexc
 
@@ -49,7 +50,7 @@ def sparkle_frame(i):
 
 def balloon(e, variant):
     colour, light = P.EVENT_COLOURS[e]
-    title = events.TITLES[e]
+    key = "EVENT%d_NAME" % (e + 1)
 
     def round_balloon(ctx, w, h):
         d.curve(ctx, [(w / 2, 118), (w / 2 - 6, 134), (w / 2 + 4, h - 4)], d.INK, 2)
@@ -65,9 +66,8 @@ def balloon(e, variant):
         d.blob(ctx, [(14, 20), (w - 14, 16), (w - 8, 92), (w / 2 + 20, 98), (w / 2 - 10, 138),
                      (w / 2 - 4, 98), (10, 94)], HX("#fffaf0"), d.INK, 3, tension=0.2)
         d.box(ctx, 22, 26, w - 44, 30, 8, colour, None)
-        d.text(ctx, "開催中！", w / 2, 41, 22, (1, 1, 1), weight=0.6)
-        s = d.fit_size(ctx, title, 34, w - 40)
-        d.text(ctx, title, w / 2, 76, s, d.darker(colour, 0.3), weight=1)
+        d.text(ctx, words("BALLOON_ACTIVE"), w / 2, 41, 22, (1, 1, 1), weight=0.6, box=w - 52)
+        d.text(ctx, words(key), w / 2, 76, 34, d.darker(colour, 0.3), weight=1, box=w - 40)
 
     def hanging_banner(ctx, w, h):
         d.limb(ctx, [(20, 12), (w - 20, 12)], 5, P.WOOD_DARK)
@@ -77,8 +77,9 @@ def balloon(e, variant):
         d.polygon(ctx, [(34, 32), (w - 34, 32), (w - 34, 114), (w / 2, 131), (34, 114)], None,
                   light, 2)
         events.glyph(ctx, e, 64, 78, 0.6)
-        s = min(24, 92 / len(title))
-        d.vtext(ctx, title, w - 62, 36, s, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.6)
+        # the column runs from the banner's inner border down to its point
+        d.vtext(ctx, words(key), w - 62, 32, 24, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.6,
+                length=96)
 
     return (round_balloon, speech, hanging_banner)[variant]
 

@@ -9,7 +9,6 @@ from . import draw as d, palette as P
 from .keepsakes import drumstick
 
 H = d.hexc
-TITLES = ("盆おどり", "きもだめし", "おみこし", "和太鼓", "灯ろう流し")
 
 
 def bon_dance(ctx):

@@ -11,6 +11,7 @@ to 230 times.
 """
 from . import draw as d, palette as P, ui
 from .catalogue import register
+from .words import words
 
 TOP = 1136  # screen y of the panel's top edge
 
@@ -43,8 +44,8 @@ def calendar(ctx):
     ctx.set_dash([3, 3])
     d.line(ctx, [(x0 + 6, mid), (x1 - 6, mid)], d.hexc("#b9a98a"), 1.5)
     ctx.set_dash([])
-    d.text(ctx, "月", x1 - 8, sy(1064), 11, P.STALL_RED)
-    d.text(ctx, "日", x1 - 8, sy(1012), 11, P.STALL_RED)
+    d.text(ctx, words("CALENDAR_MONTH"), x1 - 8, sy(1064), 11, P.STALL_RED, box=14)
+    d.text(ctx, words("CALENDAR_DAY"), x1 - 8, sy(1012), 11, P.STALL_RED, box=14)
 
 
 def money_icon(ctx, w, h):
@@ -89,9 +90,9 @@ def gauge_frame(ctx, w, h):
     d.shine(ctx, 10, 1.5, w - 20, 2.5, 0.45)
 
 
-def notice(label, colour):
+def notice(key, colour):
     def paint(ctx, w, h):
-        ui.ribbon(ctx, 0, 0, w, h, colour, label, h * 0.52)
+        ui.ribbon(ctx, 0, 0, w, h, colour, words(key), h * 0.52)
     return paint
 
 
@@ -101,9 +102,9 @@ register("UI_Top_Graph_Bar01.png", 1, 16, bar(d.hexc("#ff6fa8")), group="heads-u
 register("UI_Top_Graph_Bar02.png", 1, 16, bar(d.hexc("#7ed957")), group="heads-up display")
 register("UI_Top_Graph_BG01.png", 244, 26, gauge_back, group="heads-up display")
 register("UI_Top_Graph_BG02.png", 244, 26, gauge_frame, group="heads-up display")
-register("UI_top_text01.png", 440, 42, notice("新しいお客さんが来たよ！", P.STALL_RED),
+register("UI_top_text01.png", 440, 42, notice("NOTICE_VISITOR", P.STALL_RED),
          group="heads-up display")
-register("UI_top_text02.png", 440, 42, notice("思い出の品を見つけた！", d.hexc("#3f7fd0")),
+register("UI_top_text02.png", 440, 42, notice("NOTICE_KEEPSAKE", d.hexc("#3f7fd0")),
          group="heads-up display")
-register("UI_top_text03.png", 440, 42, notice("お手紙が届いたよ！", d.hexc("#e0862a")),
+register("UI_top_text03.png", 440, 42, notice("NOTICE_LETTER", d.hexc("#e0862a")),
          group="heads-up display")

@@ -10,6 +10,8 @@ import math
 
 from . import draw as d, palette as P, stalls, ui
 from .catalogue import register
+from .decoration import mark
+from .words import words
 
 ICON_W, ICON_H = 137, 150
 
@@ -19,8 +21,8 @@ def plaque(ctx, w, h, colour, label):
     d.box(ctx, 4, 8, w - 8, h - 20, 24, d.vgrad(8, h, [(0, d.lighter(colour, 0.2)), (1, colour)]),
           d.INK, 3)
     d.box(ctx, 12, 16, w - 24, h - 60, 18, P.CREAM, d.darker(colour, 0.4), 2)
-    s = d.fit_size(ctx, label, 26, w - 20)
-    d.text(ctx, label, w / 2, h - 30, s, (1, 1, 1), d.darker(colour, 0.55), 3, weight=0.8)
+    d.text(ctx, label, w / 2, h - 30, 26, (1, 1, 1), d.darker(colour, 0.55), 3, weight=0.8,
+           box=w - 20)
 
 
 def megaphone(ctx, x, y, s):
@@ -40,7 +42,7 @@ def mini_stall(ctx, x, y, s):
     ctx.scale(s, s)
     stalls.awning(ctx, 0, 72, 6, 18, (P.STALL_RED, P.STALL_WHITE), 5)
     ctx.restore()
-    d.text(ctx, "店", x, y + 12 * s, 20 * s, P.STALL_RED, weight=0.8)
+    d.text(ctx, mark("店"), x, y + 12 * s, 20 * s, P.STALL_RED, weight=0.8)
 
 
 def taiko(ctx, x, y, s):
@@ -68,9 +70,9 @@ def cross(ctx, x, y, s):
         d.limb(ctx, [(x - dx, y - dy), (x + dx, y + dy)], 12 * s, d.hexc("#e0483b"))
 
 
-def main_icon(colour, label, glyph):
+def main_icon(colour, key, glyph):
     def paint(ctx, w, h):
-        plaque(ctx, w, h, colour, label)
+        plaque(ctx, w, h, colour, words(key))
         glyph(ctx, w / 2, 58, 1.0)
     return paint
 
@@ -83,34 +85,35 @@ def option_button(pressed):
         d.circle(ctx, w / 2, h / 2 + top - 1, w / 2 - 3, d.darker(P.PANEL, 0.2) if pressed else P.PANEL)
         d.circle(ctx, w / 2, h / 2 + top - 1, w / 2 - 9, None, P.PANEL_EDGE, 2.5)
         ui.gear(ctx, w / 2, h / 2 + top - 6, 17)
-        d.text(ctx, "せってい", w / 2, h / 2 + top + 20, 12, (1, 1, 1), d.INK, 2)
+        d.text(ctx, words("ICON_OPTION"), w / 2, h / 2 + top + 20, 12, (1, 1, 1), d.INK, 2,
+               box=w - 12)
     return paint
 
 
-def move_button(label, up, pressed):
+def move_button(key, up, pressed):
     def paint(ctx, w, h):
-        ui.button(ctx, w, h, d.hexc("#3fa58f"), label, pressed, 20,
+        ui.button(ctx, w, h, d.hexc("#3fa58f"), words(key), pressed, 20,
                   icon=lambda c, x, y, r: ui.arrow(c, x, y, r, up))
     return paint
 
 
 def new_badge(ctx, w, h):
-    ui.badge_new(ctx, w, h)
+    ui.badge_new(ctx, w, h, words("BADGE_NEW"))
 
 
 ICONS = [
-    ("UI_Top_MainIcon01.png", d.hexc("#e0483b"), "呼び込み", megaphone),
-    ("UI_Top_MainIcon02.png", d.hexc("#e0862a"), "夜店", mini_stall),
-    ("UI_Top_MainIcon03.png", d.hexc("#8a4fc0"), "イベント", taiko),
-    ("UI_Top_MainIcon04.png", d.hexc("#3f7fd0"), "思い出", album),
-    ("UI_Top_MainIcon05.png", d.hexc("#6c6880"), "とじる", cross),
+    ("UI_Top_MainIcon01.png", d.hexc("#e0483b"), "ICON_CALL", megaphone),
+    ("UI_Top_MainIcon02.png", d.hexc("#e0862a"), "ICON_STALLS", mini_stall),
+    ("UI_Top_MainIcon03.png", d.hexc("#8a4fc0"), "ICON_EVENTS", taiko),
+    ("UI_Top_MainIcon04.png", d.hexc("#3f7fd0"), "ICON_MEMORIES", album),
+    ("UI_Top_MainIcon05.png", d.hexc("#6c6880"), "ICON_CLOSE", cross),
 ]
 for _name, _colour, _label, _glyph in ICONS:
     register(_name, ICON_W, ICON_H, main_icon(_colour, _label, _glyph), group="icon bar")
 register("UI_Top_Button_Option.png", 76, 77, option_button(False), group="icon bar")
 register("UI_Top_Button_Option_on.png", 76, 77, option_button(True), group="icon bar")
-register("UI_Top_Button_Move01.png", 147, 63, move_button("下の通り", False, False), group="icon bar")
-register("UI_Top_Button_Move01_on.png", 147, 63, move_button("下の通り", False, True), group="icon bar")
-register("UI_Top_Button_Move02.png", 147, 63, move_button("上の通り", True, False), group="icon bar")
-register("UI_Top_Button_Move02_on.png", 147, 63, move_button("上の通り", True, True), group="icon bar")
+register("UI_Top_Button_Move01.png", 147, 63, move_button("STREET_LOWER", False, False), group="icon bar")
+register("UI_Top_Button_Move01_on.png", 147, 63, move_button("STREET_LOWER", False, True), group="icon bar")
+register("UI_Top_Button_Move02.png", 147, 63, move_button("STREET_UPPER", True, False), group="icon bar")
+register("UI_Top_Button_Move02_on.png", 147, 63, move_button("STREET_UPPER", True, True), group="icon bar")
 register("UI_com_Icon_new.png", 72, 36, new_badge, group="icon bar")

@@ -14,6 +14,7 @@ import math
 from . import draw as d, palette as P
 from .catalogue import register
 from .stalls import goldfish
+from .decoration import mark
 
 S = 112
 C = S / 2
@@ -52,7 +53,7 @@ def k03_badge(ctx):
                   H("#d9352c"))
     d.circle(ctx, C, 46, 34, gold())
     d.circle(ctx, C, 46, 26, H("#d9352c"))
-    d.text(ctx, "勇", C, 46, 30, H("#fff1a8"), weight=1.2)
+    d.text(ctx, mark("勇"), C, 46, 30, H("#fff1a8"), weight=1.2)
 
 
 def k04_geta(ctx):
@@ -71,7 +72,7 @@ def k05_lantern(ctx):
                                                            (1, P.LANTERN_DARK)]))
     d.box(ctx, C - 16, 12, 32, 10, 3, H("#26181c"))
     d.box(ctx, C - 16, 92, 32, 10, 3, H("#26181c"))
-    d.text(ctx, "祭", C, C + 6, 34, H("#2a1414"), weight=1)
+    d.text(ctx, mark("祭"), C, C + 6, 34, H("#2a1414"), weight=1)
 
 
 def k06_lantern_ghost(ctx):
@@ -117,7 +118,7 @@ def k10_charm(ctx):
     d.curve(ctx, [(C - 10, 20), (C, 4), (C + 10, 20)], P.GOLD, 4)
     d.box(ctx, C - 28, 18, 56, 82, 10, H("#d9352c"))
     d.box(ctx, C - 20, 30, 40, 56, 4, H("#f3c13a"), H("#a8441c"), 2)
-    d.vtext(ctx, "御守", C, 34, 22, H("#a8441c"), weight=0.6)
+    d.vtext(ctx, mark("御守"), C, 34, 22, H("#a8441c"), weight=0.6)
 
 
 def k11_gold_fan(ctx):
@@ -187,7 +188,7 @@ def k16_happi(ctx):
                     (30, 100), (30, 52), (12, 52)], H("#2e5aa8"))
     d.polygon(ctx, [(44, 14), (68, 14), (60, 40), (52, 40)], (1, 1, 1))
     d.box(ctx, 30, 88, 52, 12, 0, (1, 1, 1))
-    d.text(ctx, "祭", C, 64, 30, (1, 1, 1), weight=1)
+    d.text(ctx, mark("祭"), C, 64, 30, (1, 1, 1), weight=1)
 
 
 def k17_headband(ctx):
@@ -326,7 +327,7 @@ def floating_lantern(ctx, paper, frame, glow_c):
 
 def k29_lantern(ctx):
     floating_lantern(ctx, H("#fff1d2"), P.WOOD, P.GLOW)
-    d.text(ctx, "願", C, 58, 24, P.STALL_RED, weight=0.8)
+    d.text(ctx, mark("願"), C, 58, 24, P.STALL_RED, weight=0.8)
 
 
 def k30_leaf_boat(ctx):
@@ -341,7 +342,7 @@ def k31_wish_paper(ctx):
     ctx.translate(C, C)
     ctx.rotate(-0.2)
     d.box(ctx, -22, -48, 44, 96, 2, H("#ffd6e4"))
-    d.vtext(ctx, "ねがい", 0, -40, 20, H("#8a3a5a"))
+    d.vtext(ctx, mark("ねがい"), 0, -40, 20, H("#8a3a5a"))
     d.circle(ctx, 0, -54, 4, None, H("#e0483b"), 2)
     ctx.restore()
     d.box(ctx, 70, 70, 34, 34, 3, H("#cfe8ff"))
@@ -392,7 +393,7 @@ def k35_moon_stone(ctx):
 
 def k36_gold_lantern(ctx):
     floating_lantern(ctx, H("#ffe680"), H("#c88a1a"), P.GOLD)
-    d.text(ctx, "願", C, 58, 24, H("#a8441c"), weight=0.8)
+    d.text(ctx, mark("願"), C, 58, 24, H("#a8441c"), weight=0.8)
     sparkle(ctx, 20, 20, 7)
     sparkle(ctx, 94, 30, 5)
 

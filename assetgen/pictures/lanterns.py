@@ -9,6 +9,7 @@ windows to show their bodies.
 """
 from . import draw as d, palette as P
 from .catalogue import register
+from .decoration import mark
 
 W, H = 71, 130
 CORD = 40
@@ -29,7 +30,7 @@ def tassel(ctx, cx, y, colour):
               d.INK, 1.5)
 
 
-def round_lantern(ctx, body, light, mark, halo, halo_alpha):
+def round_lantern(ctx, body, light, sign, halo, halo_alpha):
     cx, top, bottom = W / 2, CORD + 6, CORD + 66
     cy = (top + bottom) / 2
     d.glow(ctx, cx, cy, W / 2, halo, halo_alpha)
@@ -42,7 +43,7 @@ def round_lantern(ctx, body, light, mark, halo, halo_alpha):
         d.source(ctx, d.darker(body, 0.3) + (0.55,))
         ctx.set_line_width(1)
         ctx.stroke()
-    d.text(ctx, "祭", cx, cy + 1, 22, d.hexc("#2a1414"), weight=0.8)
+    d.text(ctx, mark(sign), cx, cy + 1, 22, d.hexc("#2a1414"), weight=0.8)
     caps(ctx, cx, top, bottom, 11)
     tassel(ctx, cx, bottom + 6, d.darker(body, 0.15))
 
@@ -59,7 +60,7 @@ def paper_lantern(ctx, paper, glow_c, band, halo, halo_alpha):
         d.line(ctx, [(cx - 16, y), (cx + 16, y)], d.darker(paper, 0.25) + (0.6,), 1)
     d.box(ctx, cx - 17, top + 4, 34, 6, 0, band, None)
     d.box(ctx, cx - 17, bottom - 10, 34, 6, 0, band, None)
-    d.text(ctx, "夜", cx, cy, 20, band, weight=0.8)
+    d.text(ctx, mark("夜"), cx, cy, 20, band, weight=0.8)
     caps(ctx, cx, top, bottom, 12)
     tassel(ctx, cx, bottom + 6, band)
 

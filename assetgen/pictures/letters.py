@@ -12,15 +12,12 @@ import math
 from . import draw as d, palette as P, ui
 from .catalogue import FILE, register
 from .stalls import goldfish
+from .words import lines, words
 
 W, H = 560, 561
 HX = d.hexc
 
-GIRL_FIRST = ["店主さんへ", "", "いつも 遠くから", "夜店の 明かりを", "見ていました。", "",
-              "あたたかくて", "なつかしい 光。", "", "浴衣の少女より"]
-GIRL_LAST = ["店主さんへ", "", "むかし わたしは", "この町の祭りが 大好きでした。",
-             "あなたの夜店のおかげで", "みんなの笑顔と 思い出が", "帰ってきました。", "",
-             "ほんとうに ありがとう。", "また 来年の夏に。", "", "浴衣の少女より"]
+GIRL_FIRST, GIRL_LAST = "GIRL_LETTER1", "GIRL_LETTER2"
 
 
 def paper(ctx, fill, edge, pattern=None):
@@ -91,13 +88,15 @@ def letter_paper(i):
     return lambda ctx, w, h: paper(ctx, fill, edge, pattern)
 
 
-def written(lines, size, top):
+def written(key, size, top, most):
+    """Her letter on the paper, its last line the sender's, to the right;
+    the lines stand between the goldfish in the corners."""
     def paint(ctx, w, h):
         paper(ctx, HX("#f3f6ff"), HX("#9aa8d8"), corners(lambda c, x, y: goldfish(c, x, y, 1.6)))
-        for i, line in enumerate(lines):
-            align = "right" if i == len(lines) - 1 else "center"
-            x = W - 70 if align == "right" else W / 2
-            d.text(ctx, line, x, top + i * (size + 10), size, d.DARK_GREY, align=align)
+        rows = lines(key)
+        d.rows(ctx, rows[:-1], W / 2, top, size + 10, size, d.DARK_GREY, W - 120, most - 1)
+        d.text(ctx, rows[-1], W - 70, top + (most - 1) * (size + 10), size, d.DARK_GREY,
+               align="right", box=W - 140)
     return paint
 
 
@@ -108,12 +107,12 @@ def dim(ctx, w, h):
 
 
 def ending_button(ctx, w, h):
-    ui.button(ctx, w, h, HX("#e07aa8"), "つづきへ", False, 30)
+    ui.button(ctx, w, h, HX("#e07aa8"), words("LETTER_NEXT"), False, 30)
 
 
 for _i in range(7):
     register("UI_zukan_letter_bg%02d.png" % (_i + 1), W, H, letter_paper(_i), FILE, "letters")
-register("UI_zukan_letter_bg08.png", W, H, written(GIRL_FIRST, 30, 90), FILE, "letters")
-register("UI_zukan_letter_bg09.png", W, H, written(GIRL_LAST, 28, 70), FILE, "letters")
+register("UI_zukan_letter_bg08.png", W, H, written(GIRL_FIRST, 30, 90, 10), FILE, "letters")
+register("UI_zukan_letter_bg09.png", W, H, written(GIRL_LAST, 28, 70, 12), FILE, "letters")
 register("UI_zukan_letter_bg10.png", 8, 8, dim, group="letters")
 register("UI_zukan_letter_ending_button.png", 241, 80, ending_button, group="letters")

@@ -10,6 +10,8 @@ import math
 
 from . import characters, draw as d, keepsakes, palette as P, stalls, ui, world
 from .catalogue import FILE, register
+from .decoration import mark
+from .words import lines, words
 from .icons import megaphone
 
 HX = d.hexc
@@ -38,35 +40,44 @@ def cast(i):
     return lambda ctx, _w, _h: characters.F.person(ctx, w, h, look), w, h
 
 
+GUIDE_ROWS = 4   # the text panel of a guide page holds four lines
+
+
 def text_block(ctx, rows, top, size=28):
-    d.box(ctx, 30, top, SW - 60, len(rows) * (size + 16) + 40, 20, P.PANEL_DARK + (0.88,),
+    shown = max(1, min(len(rows), GUIDE_ROWS))
+    d.box(ctx, 30, top, SW - 60, shown * (size + 16) + 40, 20, P.PANEL_DARK + (0.88,),
           P.PANEL_EDGE, 3)
-    for i, row in enumerate(rows):
-        d.text(ctx, row, SW / 2, top + 32 + i * (size + 16), size, d.OFF_WHITE)
+    d.rows(ctx, rows, SW / 2, top + 32, size + 16, size, d.OFF_WHITE, SW - 100, GUIDE_ROWS)
 
 
-def guide_frame(ctx, world_top, title, rows, number):
+def next_hint(ctx, y):
+    """The hint at a page's foot, with a drawn arrow after it (no face has
+    the same arrow)."""
+    hint = words("GUIDE_NEXT")
+    width = d.text(ctx, hint, SW / 2 - 14, y, 26, d.OFF_WHITE, d.INK, 3, box=SW - 150)
+    x = SW / 2 - 14 + width / 2 + 14
+    d.polygon(ctx, [(x - 7, y - 9), (x + 9, y), (x - 7, y + 9)], d.OFF_WHITE, d.INK, 2)
+
+
+def guide_frame(ctx, world_top, n):
     street_view(ctx, world_top)
-    ui.ribbon(ctx, 70, 96, SW - 140, 80, P.STALL_RED, title, 40)
-    text_block(ctx, rows, 760)
+    ui.ribbon(ctx, 70, 96, SW - 140, 80, P.STALL_RED, words("GUIDE%d_TITLE" % n), 40)
+    text_block(ctx, lines("GUIDE%d_TEXT" % n), 760)
     for i in range(4):
-        d.circle(ctx, SW / 2 - 54 + i * 36, 1040, 10, P.GOLD if i == number else HX("#6f6a7e"),
+        d.circle(ctx, SW / 2 - 54 + i * 36, 1040, 10, P.GOLD if i == n - 1 else HX("#6f6a7e"),
                  d.INK, 2)
-    d.text(ctx, "タップでつぎへ ▶", SW / 2, 1088, 26, d.OFF_WHITE, d.INK, 3)
+    next_hint(ctx, 1088)
 
 
 def prologue(ctx, w, h):
-    guide_frame(ctx, 1300 + SH, "夏祭りの夜", ["夏祭りの夜、あなたは", "小さな夜店の店主になりました。",
-                                          "お客さんを呼んで、夜店をひらき、",
-                                          "祭りの思い出をあつめましょう。"], 0)
+    guide_frame(ctx, 1300 + SH, 1)
     d.glow(ctx, SW / 2, 500, 260, P.GLOW, 0.35)
     sub(ctx, 60, 300, 1.3, stalls.paint_candy, 240, 280)
     sub(ctx, 360, 290, 2.6, characters.girl, 96, 134)
 
 
 def lesson_tap(ctx, w, h):
-    guide_frame(ctx, 1150, "お客さんをタップ！", ["通りを歩くお客さんにタッチすると", "おかねがもらえます。",
-                                             "指でなぞれば まとめて集まるよ！"], 1)
+    guide_frame(ctx, 1150, 2)
     paint, cw, ch = cast(0)
     sub(ctx, 110, 330, 2.6, paint, cw, ch)
     ctx.save()
@@ -88,9 +99,7 @@ def finger(ctx, x, y):
 
 
 def lesson_stalls(ctx, w, h):
-    guide_frame(ctx, 1131, "呼び込みと夜店", ["呼び込みをえらぶと お客さんが来ます。",
-                                           "おかねで夜店をひらいて大きくすると",
-                                           "新しいお客さんが来るようになります。"], 2)
+    guide_frame(ctx, 1131, 3)
     d.box(ctx, 80, 300, 190, 190, 30, P.CREAM, d.INK, 3)
     megaphone(ctx, 175, 395, 2.0)
     ui.arrow(ctx, 320, 395, 30, False)
@@ -103,9 +112,7 @@ def lesson_stalls(ctx, w, h):
 
 
 def lesson_memories(ctx, w, h):
-    guide_frame(ctx, 1500, "イベントと思い出", ["イベントをひらくと 好きなお客さんと",
-                                             "早く仲よくなれます。",
-                                             "思い出の品と手紙を あつめよう！"], 3)
+    guide_frame(ctx, 1500, 4)
     for i, k in enumerate((0, 10, 34, 28)):
         sub(ctx, 70 + i * 128, 300 + (i % 2) * 60, 1.0,
             lambda c, w, h, k=k: keepsakes.PAINTERS[k](c), 112, 112)
@@ -123,9 +130,10 @@ def ending(ctx, w, h):
         burst(ctx, cx, cy, rad, HX(col), r)
     d.glow(ctx, SW / 2, 700, 260, P.GLOW, 0.35)
     sub(ctx, 190, 480, 2.8, characters.girl, 96, 134)
-    d.text(ctx, "ありがとう", SW / 2, 960, 72, (1, 1, 1), HX("#c8283a"), 6, weight=2)
-    d.text(ctx, "また いつか 夏祭りの夜に", SW / 2, 1040, 32, d.OFF_WHITE, d.INK, 3)
-    d.text(ctx, "― おしまい ―", SW / 2, 1090, 26, P.GOLD, d.INK, 3)
+    d.text(ctx, words("ENDING_THANKS"), SW / 2, 960, 72, (1, 1, 1), HX("#c8283a"), 6, weight=2,
+           box=SW - 40)
+    d.text(ctx, words("ENDING_LINE"), SW / 2, 1040, 32, d.OFF_WHITE, d.INK, 3, box=SW - 40)
+    d.text(ctx, words("ENDING_END"), SW / 2, 1090, 26, P.GOLD, d.INK, 3, box=SW - 40)
 
 
 def burst(ctx, cx, cy, rad, colour, r):
@@ -150,27 +158,31 @@ def logo(ctx, w, h):
     d.oval(ctx, cx, cy + 6, 46, 62, d.rgrad(cx - 8, cy, 60, [(0, HX("#ffb36b")), (1, P.LANTERN_RED)]))
     d.box(ctx, cx - 24, cy - 62, 48, 12, 4, HX("#26181c"))
     d.box(ctx, cx - 24, cy + 62, 48, 12, 4, HX("#26181c"))
-    d.text(ctx, "夜", cx, cy + 6, 44, HX("#2a1414"), weight=1.5)
-    d.text(ctx, "よみせ工房", cx, cy + 170, 46, d.OFF_WHITE, weight=1)
-    d.text(ctx, "YOMISE WORKS", cx, cy + 226, 26, P.GOLD)
+    d.text(ctx, mark("夜"), cx, cy + 6, 44, HX("#2a1414"), weight=1.5)
+    d.text(ctx, words("LOGO_NAME"), cx, cy + 170, 46, d.OFF_WHITE, weight=1, box=w - 80)
+    d.text(ctx, words("LOGO_SUB"), cx, cy + 226, 26, P.GOLD, box=w - 80)
 
 
 def title_logo(ctx, w, h):
     for x in (34, w - 34):
         d.line(ctx, [(x, 0), (x, 40)], d.INK, 2)
         d.oval(ctx, x, 84, 26, 38, d.rgrad(x - 5, 80, 40, [(0, HX("#ffb36b")), (1, P.LANTERN_RED)]))
-        d.text(ctx, "祭", x, 84, 26, HX("#2a1414"), weight=0.8)
+        d.text(ctx, mark("祭"), x, 84, 26, HX("#2a1414"), weight=0.8)
         d.box(ctx, x - 14, 42, 28, 8, 2, HX("#26181c"))
         d.box(ctx, x - 14, 118, 28, 8, 2, HX("#26181c"))
     d.glow(ctx, w / 2, 130, 240, P.GLOW, 0.35)
-    d.text(ctx, "よみせ通り", w / 2, 126, 96, HX("#fff3d6"), HX("#c8283a"), 8, weight=3)
-    d.text(ctx, "よみせ通り", w / 2, 126, 96, HX("#fff3d6"), None, weight=0)
-    ui.ribbon(ctx, 110, 206, w - 220, 60, HX("#2a3a8a"), "なつまつりの夜", 30)
+    # between the two lanterns, which reach in to x 60 and from w - 60
+    name = words("TITLE_NAME")
+    size = d.fitted(ctx, name, 96, w - 130, 2 * 8 + 3)
+    d.paint_text(ctx, name, w / 2, 126, size, HX("#fff3d6"), HX("#c8283a"), 8, "center", 3)
+    d.paint_text(ctx, name, w / 2, 126, size, HX("#fff3d6"), None, 0, "center", 0)
+    ui.ribbon(ctx, 110, 206, w - 220, 60, HX("#2a3a8a"), words("TITLE_SUB"), 30)
 
 
 def tap_to_start(ctx, w, h):
     d.box(ctx, 10, 8, w - 20, h - 16, (h - 16) / 2, (0.05, 0.04, 0.15, 0.55), None)
-    d.text(ctx, "タップしてスタート", w / 2, h / 2, 36, (1, 1, 1), HX("#c8283a"), 4, weight=1.2)
+    d.text(ctx, words("TITLE_TAP"), w / 2, h / 2, 36, (1, 1, 1), HX("#c8283a"), 4, weight=1.2,
+           box=w - 40)
 
 
 def plain_button(pressed):

@@ -6,18 +6,14 @@ right for both prompts.
 """
 from . import characters, draw as d, palette as P, ui
 from .catalogue import FILE, register
+from .words import lines, words
 
 HX = d.hexc
 
 
-def lines(ctx, rows, x, y, size, colour, gap=10, align="center"):
-    for i, row in enumerate(rows):
-        d.text(ctx, row, x, y + i * (size + gap), size, colour, align=align)
-
-
 def reward_prompt(ctx, w, h):
     ui.panel(ctx, 0, 0, w, h)
-    ui.ribbon(ctx, 40, 28, w - 80, 64, HX("#ff4fa8"), "フィーバーのチャンス！", 32)
+    ui.ribbon(ctx, 40, 28, w - 80, 64, HX("#ff4fa8"), words("FEVER_TITLE"), 32)
     d.glow(ctx, w / 2, 260, 190, P.FEVER_GOLD, 0.5)
     ctx.save()
     ctx.translate(w / 2 - 117, 130)
@@ -25,15 +21,14 @@ def reward_prompt(ctx, w, h):
     characters.lucky_cat(ctx, 90, 100)
     ctx.restore()
     d.box(ctx, 40, 420, w - 80, 150, 16, P.PANEL_DARK, None)
-    lines(ctx, ["動画を見ると 15秒のあいだ", "お客さんが どっと来るよ！"], w / 2, 458, 28, d.OFF_WHITE)
-    d.text(ctx, "動画を見る？", w / 2, 545, 30, P.GOLD, weight=0.6)
+    d.rows(ctx, lines("FEVER_TEXT"), w / 2, 458, 38, 28, d.OFF_WHITE, w - 110, 2)
+    d.text(ctx, words("FEVER_ASK"), w / 2, 545, 30, P.GOLD, weight=0.6, box=w - 110)
 
 
 def review_prompt(ctx, w, h):
     ui.panel(ctx, 0, 0, w, h, HX("#3a2a5a"))
-    ui.ribbon(ctx, 40, 26, w - 80, 60, P.STALL_RED, "いつもありがとう！", 30)
-    lines(ctx, ["夜店は楽しんでもらえていますか？", "よかったら ひとこと 評価を",
-                "おねがいします。"], w / 2, 124, 24, d.OFF_WHITE, 12)
+    ui.ribbon(ctx, 40, 26, w - 80, 60, P.STALL_RED, words("REVIEW_TITLE"), 30)
+    d.rows(ctx, lines("REVIEW_TEXT"), w / 2, 124, 36, 24, d.OFF_WHITE, w - 60, 3)
     d.glow(ctx, 440, 440, 150, P.GLOW, 0.35)
     ctx.save()
     ctx.translate(340, 250)
@@ -42,12 +37,12 @@ def review_prompt(ctx, w, h):
     ctx.restore()
 
 
-def answer(colour, label):
-    return lambda ctx, w, h: ui.button(ctx, w, h, colour, label, False, 32)
+def answer(colour, key):
+    return lambda ctx, w, h: ui.button(ctx, w, h, colour, words(key), False, 32)
 
 
 register("jilishipin.png", 560, 700, reward_prompt, FILE, "prompts")
 register("review_BG.png", 580, 640, review_prompt, group="prompts")
-register("review_button01.png", 210, 80, answer(P.BUTTON_GREEN, "はい"), group="prompts")
-register("review_button02.png", 210, 80, answer(P.BUTTON_GREY, "いいえ"), group="prompts")
-register("review_button03.png", 210, 80, answer(P.BUTTON_BLUE, "あとで"), group="prompts")
+register("review_button01.png", 210, 80, answer(P.BUTTON_GREEN, "ANSWER_YES"), group="prompts")
+register("review_button02.png", 210, 80, answer(P.BUTTON_GREY, "ANSWER_NO"), group="prompts")
+register("review_button03.png", 210, 80, answer(P.BUTTON_BLUE, "ANSWER_LATER"), group="prompts")

@@ -3,6 +3,7 @@ figure's Body (figure.py) and draws relative to its head or hands."""
 import math
 
 from . import draw as d, palette as P
+from .decoration import mark
 
 
 def front_hand(b):
@@ -196,7 +197,7 @@ def side_flute(ctx, b):
     for k in range(4):
         d.dot(ctx, x - 12 + k * 7, y + 3 + k * 0.3, 1.1, d.INK)
     for n, (dx, dy) in enumerate(((-38, -18), (-48, -30))):
-        d.text(ctx, "♪", x + dx, y + dy, 14 + n * 2, P.GOLD, d.INK, 1.2)
+        d.text(ctx, mark("♪"), x + dx, y + dy, 14 + n * 2, P.GOLD, d.INK, 1.2)
 
 
 def goldfish_bag(ctx, b):
@@ -222,12 +223,12 @@ def folding_fan(colour=P.STALL_RED, gold=False):
     return paint
 
 
-def uchiwa(colour=d.hexc("#ffffff"), mark="祭"):
+def uchiwa(colour=d.hexc("#ffffff"), sign="祭"):
     def paint(ctx, b):
         x, y = front_hand(b)
         d.line(ctx, [(x, y + 4), (x - 6, y - 10)], P.WOOD_LIGHT, 3)
         d.circle(ctx, x - 10, y - 22, 14, colour, d.INK, 2)
-        d.text(ctx, mark, x - 10, y - 22, 14, P.STALL_RED, weight=0.5)
+        d.text(ctx, mark(sign), x - 10, y - 22, 14, P.STALL_RED, weight=0.5)
     return paint
 
 
@@ -346,7 +347,7 @@ def sake_bottle(ctx, b):
     d.box(ctx, x - 8, y - 30, 16, 36, 5, d.hexc("#2f8a56", 0.95), d.INK, 2)
     d.box(ctx, x - 4, y - 40, 8, 12, 2, d.hexc("#2f8a56"), d.INK, 1.8)
     d.box(ctx, x - 7, y - 20, 14, 14, 1, d.hexc("#fff6e0"), d.INK, 1.2)
-    d.text(ctx, "酒", x, y - 13, 10, d.INK)
+    d.text(ctx, mark("酒"), x, y - 13, 10, d.INK)
     d.circle(ctx, x, y - 8, 5.5, b.look.skin, d.INK, 2)
 
 

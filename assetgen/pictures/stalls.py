@@ -12,6 +12,8 @@ import math
 
 from . import draw as d, palette as P
 from .catalogue import FILE, register
+from .decoration import mark
+from .words import words
 
 
 def awning(ctx, x0, x1, y, h, colours=(P.STALL_RED, P.STALL_WHITE), n=7):
@@ -32,8 +34,7 @@ def awning(ctx, x0, x1, y, h, colours=(P.STALL_RED, P.STALL_WHITE), n=7):
 def sign(ctx, cx, cy, w, h, label, colour=P.CREAM, ink=d.hexc("#2a1a1a"), size=24):
     d.box(ctx, cx - w / 2, cy - h / 2, w, h, 5, colour, d.INK, 3)
     d.box(ctx, cx - w / 2 + 4, cy - h / 2 + 4, w - 8, h - 8, 3, None, d.lighter(P.WOOD, 0.2), 1.5)
-    s = d.fit_size(ctx, label, size, w - 14)
-    d.text(ctx, label, cx, cy + 1, s, ink, weight=0.8)
+    d.text(ctx, label, cx, cy + 1, size, ink, weight=0.8, box=w - 14)
 
 
 def frame(ctx, w, h, top, bottom, inner=d.hexc("#5a3030")):
@@ -55,7 +56,7 @@ def counter(ctx, w, h, top, kanji, cloth=P.CREAM, ink=P.STALL_RED):
     seg = (w - 24) / n
     for i in range(1, n):
         d.line(ctx, [(12 + i * seg, top + 16), (12 + i * seg, h - 8)], d.darker(cloth, 0.15), 1.5)
-    d.text(ctx, kanji, w / 2, top + 12 + (h - top - 16) / 2, min(44, (h - top) * 0.6), ink,
+    d.text(ctx, mark(kanji), w / 2, top + 12 + (h - top - 16) / 2, min(44, (h - top) * 0.6), ink,
            d.INK, 1.5, weight=1.5)
 
 
@@ -192,7 +193,7 @@ def ice_flag(ctx, x, y, w, h):
         d.source(ctx, d.hexc("#2a7fe0"))
         ctx.set_line_width(2.5)
         ctx.stroke()
-    d.text(ctx, "氷", x + w / 2, y + h * 0.4, h * 0.5, P.STALL_RED, weight=1.5)
+    d.text(ctx, mark("氷"), x + w / 2, y + h * 0.4, h * 0.5, P.STALL_RED, weight=1.5)
 
 
 def ice_machine(ctx, x, y):
@@ -216,12 +217,12 @@ def stall(ctx, w, h, label, kanji, goods, stripes=(P.STALL_RED, P.STALL_WHITE)):
 
 
 def paint_goldfish(ctx, w, h):
-    stall(ctx, w, h, "金魚すくい", "金魚",
+    stall(ctx, w, h, words("STALL1_NAME"), "金魚",
           lambda c, w, top, up: fish_tank(c, w, top), (P.STALL_RED, P.STALL_WHITE))
 
 
 def paint_candy(ctx, w, h):
-    stall(ctx, w, h, "りんご飴", "飴",
+    stall(ctx, w, h, words("STALL2_NAME"), "飴",
           lambda c, w, top, up: candy_apples(c, w, top), (d.hexc("#e05a8a"), P.STALL_WHITE))
 
 
@@ -229,11 +230,11 @@ def paint_takoyaki(ctx, w, h):
     def goods(c, w, top, up):
         griddle(c, w, top)
         octopus(c, w - 44, up + 26, 0.9)
-    stall(ctx, w, h, "たこ焼き", "たこ", goods, (d.hexc("#e0862a"), P.STALL_WHITE))
+    stall(ctx, w, h, words("STALL3_NAME"), "たこ", goods, (d.hexc("#e0862a"), P.STALL_WHITE))
 
 
 def paint_masks(ctx, w, h):
-    stall(ctx, w, h, "お面屋", "面",
+    stall(ctx, w, h, words("STALL4_NAME"), "面",
           lambda c, w, top, up: mask_board(c, w, up, top), (d.hexc("#3d6fc4"), P.STALL_WHITE))
 
 
@@ -255,7 +256,7 @@ def paint_ice_booth(ctx, w, h):
     awning(ctx, 6, w - 6, top - 22, 30, (d.hexc("#2a7fe0"), P.STALL_WHITE), 8)
     d.polygon(ctx, [(0, top - 22), (w / 2, 4), (w, top - 22)], d.hexc("#2b4fa0"), d.INK, 3)
     ice_flag(ctx, 34, top + 16, 54, 70)
-    sign(ctx, w / 2 + 40, top - 40, 100, 30, "かき氷", size=20)
+    sign(ctx, w / 2 + 40, top - 40, 100, 30, words("STALL5_NAME"), size=20)
 
 
 register("BG_yomise01.png", 250, 301, paint_goldfish, FILE, "streets")

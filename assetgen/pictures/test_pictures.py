@@ -1,7 +1,8 @@
 """Checks of the picture generator: packing and the frame list, the street
 backgrounds covering the screen at every scroll position, the pictures that
-must be atlas frames or files of their own, and byte-for-byte repeatable
-output. Run: /usr/bin/python3 -m unittest discover -s assetgen/pictures -t assetgen
+must be atlas frames or files of their own, the pictures painted once per
+language (their tables, their fit, where they are written) and
+byte-for-byte repeatable output. Run: /usr/bin/python3 -m unittest discover -s assetgen/pictures -t assetgen
 """
 import os
 import plistlib
@@ -16,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 import gen_pictures  # noqa: E402
-from pictures import catalogue, layout, packer  # noqa: E402
+from pictures import catalogue, decoration, draw, layout, packer, words  # noqa: E402
 
 
 def by_name():
@@ -104,23 +105,155 @@ class PlacementTest(unittest.TestCase):
 
     def test_every_picture_has_something_drawn(self):
         for p in catalogue.all_pictures():
-            alpha = gen_pictures.pixels_of(gen_pictures.render(p))[:, :, 3]
+            alpha = gen_pictures.pixels_of(gen_pictures.render(p)[0])[:, :, 3]
             self.assertGreater(int(alpha.max()), 0, p.name)
 
 
+class TablesTest(unittest.TestCase):
+    """A table is checked as the strings are: no key missing or unknown,
+    the same fields as the Japanese text."""
+    JP = "[A] one\n[B] {n} two\n"
+    CASES = [  # (the English table, what the fault must name)
+        ("[A] one\n", "B is missing"),
+        ("[A] one\n[B] {n} two\n[C] three\n", "C is unknown"),
+        ("[A] one\n[B] two\n", "fields"),
+        ("[A] one\n[A] again\n[B] {n} two\n", "defined twice"),
+    ]
+
+    def load_with(self, us):
+        saved = words.TABLES
+        with tempfile.TemporaryDirectory() as tmp:
+            for lang in words.LANGS:
+                with open(os.path.join(tmp, lang + ".txt"), "w", encoding="utf-8") as f:
+                    f.write(us if lang == "us" else self.JP)
+            words.TABLES, words._tables = tmp, {}
+            try:
+                return words.load()
+            finally:
+                words.TABLES, words._tables = saved, {}
+
+    def test_faults_are_named(self):
+        for us, fault in self.CASES:
+            with self.subTest(fault=fault):
+                with self.assertRaisesRegex(words.WordsError, fault):
+                    self.load_with(us)
+
+    def test_a_good_table_loads(self):
+        self.assertEqual(self.load_with(self.JP)["us"]["B"], ["{n} two"])
+
+
+class LetteringTest(unittest.TestCase):
+    def setUp(self):
+        draw.OVERFLOWS.clear()
+        draw.set_picture("probe.png")
+        self.surf, self.ctx = draw.surface(200, 60)
+
+    def tearDown(self):
+        draw.OVERFLOWS.clear()
+        words.set_language("jp")
+
+    def probe(self, key, box):
+        words.set_language("us")
+        draw.text(self.ctx, words.words(key), 100, 30, 24, (1, 1, 1), box=box)
+
+    def test_a_text_steps_down_to_fit_and_past_the_floor_is_an_overflow(self):
+        self.probe("BUTTON_CLOSE", 500)
+        self.assertEqual(draw.FITS[-1]["size"], 24)
+        width = draw.FITS[-1]["ink"]
+        self.probe("BUTTON_CLOSE", width * 0.8)
+        self.assertLess(draw.FITS[-1]["size"], 24)
+        self.assertEqual(draw.OVERFLOWS, [])
+        self.probe("BUTTON_CLOSE", width * 0.5)
+        self.assertEqual(len(draw.OVERFLOWS), 1)
+        self.assertRegex(draw.OVERFLOWS[0], r"probe\.png \[us\] BUTTON_CLOSE .* px too wide")
+
+    def test_only_table_words_and_listed_marks_are_drawn(self):
+        with self.assertRaises(TypeError):
+            draw.text(self.ctx, "とじる", 100, 30, 24, (1, 1, 1), box=200)
+        with self.assertRaises(ValueError):
+            decoration.mark("とじる")
+        draw.text(self.ctx, decoration.mark("祭"), 100, 30, 24, (1, 1, 1))
+
+
+def _scripts_allowed(lang, text):
+    """Whether text could be in lang: Japanese kana only in Japanese, Han
+    characters only in Japanese and Chinese, English in ASCII."""
+    if lang == "us":
+        return all(ord(c) < 128 for c in text)
+    if lang == "kr":
+        return not words.KANA.search(text) and not words.HAN.search(text)
+    return lang == "jp" or not words.KANA.search(text)
+
+
+class LanguagesTest(unittest.TestCase):
+    """Every picture with words, in every language: painted in it, different
+    from the Japanese one, every text measured into its box and fitting, in
+    the language's own script."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.b = gen_pictures.build(check=False)
+        cls.fits = list(draw.FITS)
+
+    def test_pictures_with_words_differ_from_the_japanese_ones(self):
+        self.assertGreater(len(self.b.worded), 90)
+        for lang in words.LANGS[1:]:
+            for name in sorted(self.b.worded):
+                with self.subTest(lang=lang, picture=name):
+                    self.assertIn(name, self.b.surfaces[lang])
+                    jp = gen_pictures.pixels_of(self.b.surfaces["jp"][name])
+                    other = gen_pictures.pixels_of(self.b.surfaces[lang][name])
+                    self.assertFalse(np.array_equal(jp, other))
+
+    def test_every_text_was_measured_and_fits(self):
+        measured = {(f["picture"], f["lang"]) for f in self.fits}
+        for lang in words.LANGS:
+            for name in sorted(self.b.worded):
+                self.assertIn((name, lang), measured)
+        for f in self.fits:
+            with self.subTest(picture=f["picture"], lang=f["lang"], key=f["key"]):
+                self.assertLessEqual(f["ink"], f["box"] + 0.01)
+                self.assertGreaterEqual(f["size"], f["asked"] * draw.FLOOR - 0.01)
+
+    def test_each_language_draws_in_its_own_script(self):
+        for f in self.fits:
+            with self.subTest(picture=f["picture"], lang=f["lang"], key=f["key"]):
+                self.assertTrue(_scripts_allowed(f["lang"], f["text"]), f["text"])
+
+
+def _files(root):
+    return sorted(os.path.relpath(os.path.join(d, n), root)
+                  for d, _, names in os.walk(root) for n in names)
+
+
 class RepeatableTest(unittest.TestCase):
-    def test_two_runs_write_the_same_bytes(self):
+    def test_two_runs_write_the_same_bytes_each_picture_in_its_folder(self):
         with tempfile.TemporaryDirectory() as tmp:
             runs = []
             for k in ("a", "b"):
                 out = os.path.join(tmp, k)
                 gen_pictures.generate(out, os.path.join(tmp, k + "-review"))
                 runs.append(out)
-            names = sorted(os.listdir(runs[0]))
-            self.assertEqual(names, sorted(os.listdir(runs[1])))
+            names = _files(runs[0])
+            self.assertEqual(names, _files(runs[1]))
             for n in names:
                 with open(os.path.join(runs[0], n), "rb") as f1, open(os.path.join(runs[1], n), "rb") as f2:
                     self.assertEqual(f1.read(), f2.read(), n)
+            self.check_folders(set(names))
+
+    def check_folders(self, written):
+        b = gen_pictures.build(check=False)
+        per_language = b.worded_atlases()
+        own = {p.name for p in b.pics if not p.is_frame and p.name in b.worded}
+        own |= {a + ext for a in per_language for ext in (".png", ".plist")}
+        shared = {p.name for p in b.pics if not p.is_frame and p.name not in b.worded}
+        shared |= {a.name + ext for a in b.atlases if a.name not in per_language
+                   for ext in (".png", ".plist")}
+        self.assertEqual(written & (own | shared), shared)
+        for lang in words.LANGS:
+            folder = os.path.join("lang", lang, "localize_" + lang)
+            self.assertEqual({n for n in written if n.startswith(folder + os.sep)},
+                             {os.path.join(folder, n) for n in own}, lang)
 
 
 if __name__ == "__main__":

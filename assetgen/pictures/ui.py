@@ -24,8 +24,8 @@ def button(ctx, w, h, colour, label, pressed=False, size=None, radius=None, icon
         icon(ctx, x - (w * 0.28 if label else 0), cy, h * 0.3)
         x += w * 0.1 if label else 0
     if label:
-        s = d.fit_size(ctx, label, size or h * 0.42, w * (0.62 if icon else 0.8))
-        d.text(ctx, label, x, cy, s, (1, 1, 1), d.darker(colour, 0.55), 3, weight=0.8)
+        d.text(ctx, label, x, cy, size or h * 0.42, (1, 1, 1), d.darker(colour, 0.55), 3,
+               weight=0.8, box=w * (0.62 if icon else 0.8))
 
 
 def panel(ctx, x, y, w, h, fill=P.PANEL, edge=P.PANEL_EDGE, r=24):
@@ -54,8 +54,8 @@ def ribbon(ctx, x, y, w, h, colour, label, size=None, ink=(1, 1, 1)):
     d.polygon(ctx, [(x + w, y + 4), (x + w - n - 6, y + 4), (x + w - n - 6, y + h), (x + w, y + h),
                     (x + w - n * 0.6, y + h / 2 + 2)], d.darker(colour, 0.3))
     d.box(ctx, x + n, y, w - 2 * n, h - 4, 4, colour)
-    s = d.fit_size(ctx, label, size or h * 0.55, w - 2 * n - 12)
-    d.text(ctx, label, x + w / 2, y + (h - 4) / 2, s, ink, d.darker(colour, 0.5), 2.5, weight=0.6)
+    d.text(ctx, label, x + w / 2, y + (h - 4) / 2, size or h * 0.55, ink, d.darker(colour, 0.5), 2.5,
+           weight=0.6, box=w - 2 * n - 12)
 
 
 def coin(ctx, x, y, r, line=d.INK):
@@ -95,8 +95,8 @@ def star(ctx, x, y, r, fill=P.GOLD, line=d.INK):
     d.shape(ctx, lambda: d.star_path(ctx, x, y, r, r * 0.48), fill, line, max(1.5, r * 0.12))
 
 
-def badge_new(ctx, w, h, label="NEW", colour=d.hexc("#e8243c")):
+def badge_new(ctx, w, h, label, colour=d.hexc("#e8243c")):
     d.box(ctx, 2, 2, w - 4, h - 4, (h - 4) / 2, colour, d.INK, 2.5)
     d.shine(ctx, 8, 5, w - 16, (h - 4) * 0.25, 0.4)
-    s = d.fit_size(ctx, label, h * 0.55, w - 14)
-    d.text(ctx, label, w / 2, h / 2, s, (1, 1, 1), d.darker(colour, 0.5), 2, weight=1)
+    d.text(ctx, label, w / 2, h / 2, h * 0.55, (1, 1, 1), d.darker(colour, 0.5), 2, weight=1,
+           box=w - 14)

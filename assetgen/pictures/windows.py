@@ -10,6 +10,7 @@ keep a light band where the dark-grey title label sits.
 """
 from . import draw as d, palette as P, ui
 from .catalogue import register
+from .words import words
 
 LARGE_TOP = 568 + 450       # screen y of the large panel's top edge
 SMALL_TOP = 568 + 400
@@ -56,16 +57,18 @@ def small_panel(ctx, w, h):
 def option_panel(ctx, w, h):
     ui.panel(ctx, 0, 0, w, h)
     top = 583.5 + h / 2
-    ui.ribbon(ctx, w / 2 - 150, 22, 300, 56, P.STALL_RED, "オプション", 30)
-    for y, label in ((721, "BGM"), (615, "こうかおん"), (519, "おしらせ"), (423, "あそびかた")):
+    ui.ribbon(ctx, w / 2 - 150, 22, 300, 56, P.STALL_RED, words("OPTION_TITLE"), 30)
+    for y, key in ((721, "OPTION_MUSIC"), (615, "OPTION_SOUND"), (519, "OPTION_NOTICE"),
+                   (423, "OPTION_GUIDE")):
         py = top - y
         d.box(ctx, 30, py - 36, w - 60, 72, 14, P.PANEL_DARK, None)
-        d.text(ctx, label, 56, py, 30, d.OFF_WHITE, align="left", weight=0.6)
+        # the row's switch or button stands from x 290 of the panel on
+        d.text(ctx, words(key), 56, py, 30, d.OFF_WHITE, align="left", weight=0.6, box=226)
 
 
-def popup_button(colour, label):
+def popup_button(colour, key):
     def paint(pressed):
-        return lambda ctx, w, h: ui.button(ctx, w, h, colour, label, pressed, 32)
+        return lambda ctx, w, h: ui.button(ctx, w, h, colour, words(key), pressed, 32)
     return paint
 
 
@@ -77,8 +80,9 @@ def switch(on, pressed=False):
         knob = w - 3 - (h - 10) / 2 if on else 3 + (h - 10) / 2
         d.circle(ctx, knob, h / 2 - 3, (h - 18) / 2, P.CREAM, d.INK, 2.5)
         tx = (3 + knob - (h - 10) / 2) / 2 if on else (knob + (h - 10) / 2 + w - 3) / 2
-        d.text(ctx, "ON" if on else "OFF", tx, h / 2 - 3, 26, (1, 1, 1), d.darker(colour, 0.5), 3,
-               weight=1)
+        room = w - 6 - (h - 10)
+        d.text(ctx, words("SWITCH_ON" if on else "SWITCH_OFF"), tx, h / 2 - 3, 26, (1, 1, 1),
+               d.darker(colour, 0.5), 3, weight=1, box=room - 8)
     return paint
 
 
@@ -87,18 +91,19 @@ def level_plate(ctx, w, h):
     (y 422), price of the next level (label at y 355)."""
     top = 367 + h / 2
     ui.plate(ctx, 2, 2, w - 4, h - 4, P.PANEL_DARK, 0.92, 16)
-    for y, label in ((470, "レベル"), (355, "つぎのレベル")):
+    for y, key in ((470, "PLATE_LEVEL"), (355, "PLATE_NEXT")):
         py = top - y
         d.box(ctx, 14, py - 22, w - 28, 44, 10, (1, 1, 1, 0.07), None)
-        d.text(ctx, label, 30, py, 26, P.GOLD, align="left", weight=0.5)
+        # the level marks and the price labels stand from x 240 of the plate on
+        d.text(ctx, words(key), 30, py, 26, P.GOLD, align="left", weight=0.5, box=200)
     ui.coin(ctx, 495 - (343 - w / 2), top - 355, 13)
 
 
-def caption_plate(label, colour):
+def caption_plate(key, colour):
     def paint(ctx, w, h):
         d.box(ctx, 2, 2, w - 4, h - 4, 10, colour, d.INK, 2.5)
-        s = d.fit_size(ctx, label, 26, w - 20)
-        d.text(ctx, label, w / 2, h / 2, s, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.5)
+        d.text(ctx, words(key), w / 2, h / 2, 26, (1, 1, 1), d.darker(colour, 0.5), 2.5, weight=0.5,
+               box=w - 20)
     return paint
 
 
@@ -108,10 +113,10 @@ register("UI_com_PopWomdow_Large.png", 600, 900, large_panel, group="windows")
 register("UI_com_PopWomdow_Small.png", 600, 800, small_panel, group="windows")
 register("UI_Option_BG.png", 559, 641, option_panel, group="windows")
 
-BUTTONS = [("UI_com_PopWindow_Button01", 201, P.BUTTON_GREY, "とじる"),
-           ("UI_com_PopWindow_Button02", 261, P.BUTTON_ORANGE, "レベルアップ"),
-           ("UI_com_PopWindow_Button03", 261, P.BUTTON_GREEN, "お店をひらく"),
-           ("UI_com_PopWindow_Button04", 261, P.BUTTON_RED, "はじめる")]
+BUTTONS = [("UI_com_PopWindow_Button01", 201, P.BUTTON_GREY, "BUTTON_CLOSE"),
+           ("UI_com_PopWindow_Button02", 261, P.BUTTON_ORANGE, "BUTTON_LEVEL_UP"),
+           ("UI_com_PopWindow_Button03", 261, P.BUTTON_GREEN, "BUTTON_OPEN"),
+           ("UI_com_PopWindow_Button04", 261, P.BUTTON_RED, "BUTTON_START")]
 for _base, _w, _colour, _label in BUTTONS:
     _paint = popup_button(_colour, _label)
     register(_base + ".png", _w, 81, _paint(False), group="windows")
@@ -120,9 +125,9 @@ for _base, _w, _colour, _label in BUTTONS:
 register("UI_button_09_option_on.png", 160, 64, switch(True), group="windows")
 register("UI_button_09_option_off.png", 160, 64, switch(False), group="windows")
 register("UI_button_10_option_miru.png", 160, 64,
-         lambda ctx, w, h: ui.button(ctx, w, h, P.BUTTON_ORANGE, "みる", False, 28), group="windows")
+         lambda ctx, w, h: ui.button(ctx, w, h, P.BUTTON_ORANGE, words("BUTTON_VIEW"), False, 28), group="windows")
 register("UI_Yomise_PopWindow_LV01.png", 545, 240, level_plate, group="windows")
-register("UI_Yomise_PopWindow_LV02.png", 229, 56, caption_plate("開店のおかね", d.hexc("#3fa58f")),
+register("UI_Yomise_PopWindow_LV02.png", 229, 56, caption_plate("PLATE_OPEN_PRICE", d.hexc("#3fa58f")),
          group="windows")
-register("UI_Event_PopWindow_LV01.png", 229, 56, caption_plate("イベントLV", d.hexc("#8a4fc0")),
+register("UI_Event_PopWindow_LV01.png", 229, 56, caption_plate("PLATE_EVENT_LEVEL", d.hexc("#8a4fc0")),
          group="windows")

@@ -7,6 +7,7 @@ two backgrounds are cut from it, so they meet without a seam.
 """
 from . import draw as d, layout as L, palette as P
 from .catalogue import FILE, register
+from .decoration import mark
 
 H = L.WORLD_TOP - L.WORLD_BOTTOM
 _world = []
@@ -216,7 +217,7 @@ def banner(ctx, x, y, word, colour):
     d.box(ctx, x + 3, y + 200, 34, 20, 0, P.STALL_WHITE, d.INK, 2)
     ctx.save()
     ctx.identity_matrix()
-    d.vtext(ctx, word, x + 20, L.WORLD_TOP - (y + 196), 26, P.STALL_WHITE, d.INK, 2)
+    d.vtext(ctx, mark(word), x + 20, L.WORLD_TOP - (y + 196), 26, P.STALL_WHITE, d.INK, 2)
     ctx.restore()
 
 
@@ -280,7 +281,7 @@ def torii(ctx):
     d.box(ctx, 168, 1842, 72, 28, 3, black, d.INK, 2)
     ctx.save()
     ctx.identity_matrix()
-    d.text(ctx, "夜店", 204 - BG03_LEFT, BG03_TOP - 1856, 20, P.GOLD, None, weight=0.6)
+    d.text(ctx, mark("夜店"), 204 - BG03_LEFT, BG03_TOP - 1856, 20, P.GOLD, None, weight=0.6)
     ctx.restore()
 
 

@@ -71,20 +71,23 @@ std::vector<std::string> manifest(const std::string& file) {
 struct Picture {
     std::string name;
     std::string atlas;  // "textureListN" for an atlas frame, "" for a file of its own
+    bool words;         // drawn once per language, found in the language's folder
 };
 
 std::vector<Picture> pictures() {
     std::vector<Picture> out;
     for (const std::string& line : manifest("manifest_pictures.txt")) {
         std::istringstream words(line);
-        std::string name, kind, extra;
-        words >> name >> kind >> extra;
-        if (kind == "file" && extra.empty()) {
-            out.push_back({name, ""});
-        } else if (kind.rfind("frame:", 0) == 0 && kind.size() > 6 && extra.empty()) {
-            out.push_back({name, kind.substr(6)});
+        std::string name, kind, extra, more;
+        words >> name >> kind >> extra >> more;
+        bool worded = extra == "words";
+        bool tail = more.empty() && (extra.empty() || worded);
+        if (kind == "file" && tail) {
+            out.push_back({name, "", worded});
+        } else if (kind.rfind("frame:", 0) == 0 && kind.size() > 6 && tail) {
+            out.push_back({name, kind.substr(6), worded});
         } else {
-            ADD_FAILURE() << "manifest_pictures.txt: not 'NAME file' or 'NAME frame:ATLAS': " << line;
+            ADD_FAILURE() << "manifest_pictures.txt: not 'NAME file|frame:ATLAS [words]': " << line;
         }
     }
     return out;
@@ -172,41 +175,6 @@ protected:
     std::set<std::string> loadedAtlases;
 };
 
-TEST_F(AssetsTest, EveryPictureTheProgramLoadsExists) {
-    for (const Picture& p : pictures()) {
-        if (p.atlas.empty()) {
-            eng::Texture2D* t = eng::TextureCache::getInstance()->addImage(p.name);
-            EXPECT_FALSE(t->isPlaceholder()) << p.name << " is missing or does not decode";
-            continue;
-        }
-        loadAtlas(p.atlas);
-        EXPECT_NE(frameOf(p.name, p.atlas), nullptr) << p.name << " is not a frame of " << p.atlas;
-    }
-}
-
-TEST_F(AssetsTest, EveryAtlasFrameLiesInsideItsPicture) {
-    std::set<std::string> atlases;
-    for (const Picture& p : pictures()) {
-        if (!p.atlas.empty())
-            atlases.insert(p.atlas);
-    }
-    for (const std::string& atlas : atlases) {
-        loadAtlas(atlas);
-        std::string xml = eng::FileUtils::getInstance()->getStringFromFile(atlas + ".plist");
-        for (const std::string& name : plistFrameNames(xml)) {
-            const eng::SpriteFrame* frame = frameOf(name, atlas);
-            if (!frame) {
-                ADD_FAILURE() << name << " of " << atlas
-                              << ": dropped by the parser, or taken by another atlas";
-                continue;
-            }
-            EXPECT_FALSE(frame->getTexture()->isPlaceholder())
-                << atlas << ".png is missing or does not decode";
-            EXPECT_TRUE(insideTexture(frame)) << name << " reaches outside " << atlas << ".png";
-        }
-    }
-}
-
 TEST_F(AssetsTest, EverySoundDecodes) {
     for (const std::string& name : manifest("manifest_sounds.txt")) {
         EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist("sound/" + name))
@@ -262,10 +230,14 @@ protected:
         AssetsTest::TearDown();
     }
     // A launch with --lang code: the language's folder is the second root.
+    // The frames of the last language's atlases go, as a new process starts
+    // without them.
     void Launch(const Language& l) {
         eng::FileUtils* files = eng::FileUtils::getInstance();
         files->setResourceRoots({resources, resources + "/lang/" + l.code});
         files->setSearchPaths({"sound"});
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        loadedAtlases.clear();
         LocalizedResetForTest();
         LocalizedInit();
     }
@@ -273,6 +245,69 @@ protected:
         return resources + "/lang/" + l.code + "/localize_" + l.code + "/";
     }
 };
+
+// The atlases that hold a picture with words, and so are one a language.
+std::set<std::string> wordedAtlases(const std::vector<Picture>& all) {
+    std::set<std::string> atlases;
+    for (const Picture& p : all) {
+        if (p.words && !p.atlas.empty())
+            atlases.insert(p.atlas);
+    }
+    return atlases;
+}
+
+// Each language finds every picture as the game does, through its folder
+// on the search path; a picture with words must come from that folder,
+// never from the top of the resources, which is searched first.
+TEST_F(LanguageTest, EveryPictureTheProgramLoadsExistsInEveryLanguage) {
+    const std::vector<Picture> all = pictures();
+    const std::set<std::string> perLanguage = wordedAtlases(all);
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.code);
+        Launch(l);
+        for (const Picture& p : all) {
+            const std::string file = p.atlas.empty() ? p.name : p.atlas + ".png";
+            const bool own = p.atlas.empty() ? p.words : perLanguage.count(p.atlas) > 0;
+            const std::string path = eng::FileUtils::getInstance()->fullPathForFilename(file);
+            EXPECT_EQ(path.rfind(folderOf(l), 0) == 0, own)
+                << file << " is found at " << path << (own ? ", not in the language's folder" : "");
+            if (p.atlas.empty()) {
+                eng::Texture2D* t = eng::TextureCache::getInstance()->addImage(p.name);
+                EXPECT_FALSE(t->isPlaceholder()) << p.name << " is missing or does not decode";
+                continue;
+            }
+            loadAtlas(p.atlas);
+            EXPECT_NE(frameOf(p.name, p.atlas), nullptr) << p.name << " is not a frame of " << p.atlas;
+        }
+    }
+}
+
+TEST_F(LanguageTest, EveryAtlasFrameLiesInsideItsPictureInEveryLanguage) {
+    std::set<std::string> atlases;
+    for (const Picture& p : pictures()) {
+        if (!p.atlas.empty())
+            atlases.insert(p.atlas);
+    }
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.code);
+        Launch(l);
+        for (const std::string& atlas : atlases) {
+            loadAtlas(atlas);
+            std::string xml = eng::FileUtils::getInstance()->getStringFromFile(atlas + ".plist");
+            for (const std::string& name : plistFrameNames(xml)) {
+                const eng::SpriteFrame* frame = frameOf(name, atlas);
+                if (!frame) {
+                    ADD_FAILURE() << name << " of " << atlas
+                                  << ": dropped by the parser, or taken by another atlas";
+                    continue;
+                }
+                EXPECT_FALSE(frame->getTexture()->isPlaceholder())
+                    << atlas << ".png is missing or does not decode";
+                EXPECT_TRUE(insideTexture(frame)) << name << " reaches outside " << atlas << ".png";
+            }
+        }
+    }
+}
 
 TEST_F(LanguageTest, EachLanguageLoadsItsTextsStoresItsTypeAndBringsItsFont) {
     const std::vector<std::string> keys = manifest("manifest_keys.txt");
@@ -318,11 +353,14 @@ float inkMiddleRow(eng::Label* label) {
 // Every label is moved by its language's offset, which was made for fonts
 // that sit their glyphs off the middle of the line: a face that sits them in
 // the middle would draw the Korean texts into the bars under them.
+// English is measured by its capitals, which a reader's eye centres as it
+// centres a full-width glyph.
 TEST_F(LanguageTest, TheLabelOffsetPutsEachLanguagesTextWhereTheJapaneseTextSits) {
     float japanese = -1.0f;
     for (const Language& l : kLanguages) {
         Launch(l);
-        eng::Label* label = eng::Label::createWithTTF("口口", "font.ttf", 30);
+        const char* sample = std::string(l.code) == "us" ? "HEH" : "口口";
+        eng::Label* label = eng::Label::createWithTTF(sample, "font.ttf", 30);
         label->setTextColor(eng::Color4B(255, 255, 255, 255));
         label->setPosition(320.0f,
                            568.0f + tavin::Util::getFontLocalizeDiffHeight(tavin::Util::getLoacalize()));
