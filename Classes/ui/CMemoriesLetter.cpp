@@ -1,6 +1,7 @@
 // CMemoriesLetter: the nodes of an open letter and of the ending.
 #include "ui/CMemoriesLetter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "eng/Label.h"
@@ -14,6 +15,14 @@ namespace {
 const int kLastPaperEntry = 28;  // her second letter has a paper of its own
 const float kPaperY = 600.5f, kGirlPaperY = 570.5f;
 const float kSenderSize = 30.0f;
+// Lines stand at most this many ems apart. The Japanese face's line box is
+// its em box, and the paper was laid out for it; the other faces' boxes are
+// taller (the CJK ones stretched to carry the label offset, a Latin one to
+// hold its accents and descenders), and six lines at their pitch reach down
+// onto the sender. A fifth of an em keeps a Latin line's descenders off the
+// next line's ascenders, and leaves the CJK faces, whose glyphs fill more
+// of the em than the Japanese one's, white between their lines.
+const float kMostLinePitch = 1.2f;
 
 std::string TextKey(int entry, int letter) {
     return "LETTER_TEXT" + tavin::Util::getZeroFill(entry + 1, 2) + (letter == 0 ? "_01" : "_02");
@@ -45,6 +54,7 @@ void CMemoriesLetter::OpenCustomer(int entry, int letter, const ZukanData& recor
     const std::string key = TextKey(entry, letter);
     textLabel = window::AddLabel(LocalizedCString(key.c_str()), fontSize, 320.0f, 608.0f + window::FontDiff(),
                                  window::kCentre, 287, window::kDarkText);
+    textLabel->setLineHeight(std::min(textLabel->getLineHeight(), kMostLinePitch * fontSize));
     const std::string sender = std::string(record.title) + " " + LocalizedCString("LETTER_FROM");
     senderLabel =
         window::AddLabel(sender, kSenderSize, 320.0f, 468.0f, window::kCentre, 287, window::kDarkText);
