@@ -8,7 +8,9 @@
 namespace {
 
 const char* const kTag = "SnsUtil";
-// LINE and KakaoTalk get a short line of their own instead of the long message.
+// LINE and KakaoTalk get a short line of their own instead of the long
+// message. It is written in Japanese only: in any other language they get
+// the message Facebook and Twitter get, which is in the player's language.
 const char* const kShortMessage = "思い出を探しにいこう！";
 
 struct Target {
@@ -27,16 +29,16 @@ using Plain = void (*)(const std::string&, const std::string&);
 using WithImage = void (*)(const std::string&, const std::string&, const std::string&);
 struct Route {
     int type;
-    bool longMessage;    // tavin::Util::getSnsMessage(), else kShortMessage
+    bool shortLine;      // kShortMessage in Japanese, else tavin::Util::getSnsMessage()
     Plain plain;         // without a picture
     WithImage picture;   // with it
     const char* shared;  // logged once a picture has gone, or null
 };
 const Route kRoutes[] = {
-    {SnsUtil::FACEBOOK, true, &tavin::Util::execFacebook, &tavin::Util::execFacebookWithImage, nullptr},
-    {SnsUtil::TWITTER, true, &tavin::Util::execTweet, &tavin::Util::execTweetWithImage, "Tweet End"},
-    {SnsUtil::LINE, false, &tavin::Util::execLine, &tavin::Util::execLineWithImage, nullptr},
-    {SnsUtil::KAKAOTALK, false, &tavin::Util::execKakaotalk, &tavin::Util::execKakaotalkWithImage, nullptr},
+    {SnsUtil::FACEBOOK, false, &tavin::Util::execFacebook, &tavin::Util::execFacebookWithImage, nullptr},
+    {SnsUtil::TWITTER, false, &tavin::Util::execTweet, &tavin::Util::execTweetWithImage, "Tweet End"},
+    {SnsUtil::LINE, true, &tavin::Util::execLine, &tavin::Util::execLineWithImage, nullptr},
+    {SnsUtil::KAKAOTALK, true, &tavin::Util::execKakaotalk, &tavin::Util::execKakaotalkWithImage, nullptr},
 };
 
 int TargetCount(int localizeType) {
@@ -57,6 +59,12 @@ const Route* RouteOf(int type) {
     }
     eng::logTag(kTag, "share target %d unknown: nothing shared", type);
     return nullptr;
+}
+
+std::string MessageOf(const Route& route) {
+    if (route.shortLine && tavin::Util::getLoacalize() == tavin::Util::JP)
+        return kShortMessage;
+    return tavin::Util::getSnsMessage();
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ void SnsUtil::shareCaptured(int type, bool ok, const std::string& path) {
     const Route* route = RouteOf(type);
     if (!route)
         return;
-    std::string message = route->longMessage ? tavin::Util::getSnsMessage() : kShortMessage;
+    std::string message = MessageOf(*route);
     std::string link = tavin::Util::getPlatformCString("STORE_URL_IOS", "STORE_URL_ANDROID");
     if (!ok) {
         eng::log("Capture screen failed.");
