@@ -217,12 +217,12 @@ def stall(ctx, w, h, label, kanji, goods, stripes=(P.STALL_RED, P.STALL_WHITE)):
 
 
 def paint_goldfish(ctx, w, h):
-    stall(ctx, w, h, words("STALL1_NAME"), "金魚",
+    stall(ctx, w, h, words("STALL1_SIGN"), "金魚",
           lambda c, w, top, up: fish_tank(c, w, top), (P.STALL_RED, P.STALL_WHITE))
 
 
 def paint_candy(ctx, w, h):
-    stall(ctx, w, h, words("STALL2_NAME"), "飴",
+    stall(ctx, w, h, words("STALL2_SIGN"), "飴",
           lambda c, w, top, up: candy_apples(c, w, top), (d.hexc("#e05a8a"), P.STALL_WHITE))
 
 
@@ -230,11 +230,11 @@ def paint_takoyaki(ctx, w, h):
     def goods(c, w, top, up):
         griddle(c, w, top)
         octopus(c, w - 44, up + 26, 0.9)
-    stall(ctx, w, h, words("STALL3_NAME"), "たこ", goods, (d.hexc("#e0862a"), P.STALL_WHITE))
+    stall(ctx, w, h, words("STALL3_SIGN"), "たこ", goods, (d.hexc("#e0862a"), P.STALL_WHITE))
 
 
 def paint_masks(ctx, w, h):
-    stall(ctx, w, h, words("STALL4_NAME"), "面",
+    stall(ctx, w, h, words("STALL4_SIGN"), "面",
           lambda c, w, top, up: mask_board(c, w, up, top), (d.hexc("#3d6fc4"), P.STALL_WHITE))
 
 
@@ -256,7 +256,7 @@ def paint_ice_booth(ctx, w, h):
     awning(ctx, 6, w - 6, top - 22, 30, (d.hexc("#2a7fe0"), P.STALL_WHITE), 8)
     d.polygon(ctx, [(0, top - 22), (w / 2, 4), (w, top - 22)], d.hexc("#2b4fa0"), d.INK, 3)
     ice_flag(ctx, 34, top + 16, 54, 70)
-    sign(ctx, w / 2 + 40, top - 40, 100, 30, words("STALL5_NAME"), size=20)
+    sign(ctx, w / 2 + 40, top - 40, 100, 30, words("STALL5_SIGN"), size=20)
 
 
 register("BG_yomise01.png", 250, 301, paint_goldfish, FILE, "streets")

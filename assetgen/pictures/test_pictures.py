@@ -177,9 +177,10 @@ class LetteringTest(unittest.TestCase):
 
 def _scripts_allowed(lang, text):
     """Whether text could be in lang: Japanese kana only in Japanese, Han
-    characters only in Japanese and Chinese, English in ASCII."""
+    characters only in Japanese and Chinese, English in ASCII and the
+    general punctuation (dashes, quotes)."""
     if lang == "us":
-        return all(ord(c) < 128 for c in text)
+        return all(ord(c) < 128 or 0x2010 <= ord(c) <= 0x2027 for c in text)
     if lang == "kr":
         return not words.KANA.search(text) and not words.HAN.search(text)
     return lang == "jp" or not words.KANA.search(text)
