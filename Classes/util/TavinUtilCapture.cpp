@@ -4,10 +4,13 @@
 // saves it as a PNG without alpha, with the host's progress indicator up for
 // the while.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
+#include <system_error>
 
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
@@ -71,7 +74,15 @@ std::string OutputPath(const std::string& filename) {
     return eng::FileUtils::getInstance()->getWritablePath() + filename;
 }
 
-// False when nothing could be read; path is set once the pixels are in hand.
+// The host is handed the file to read, so a save that left nothing there
+// (the null device takes every byte and keeps none) is no picture.
+bool PictureIsThere(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
+}
+
+// False when nothing could be read or kept; path is set once the pixels are in hand.
 bool SaveFrame(const std::string& filename, std::string& path) {
     eng::Director* director = eng::Director::getInstance();
     eng::GLView* view = director->getOpenGLView();
@@ -89,7 +100,8 @@ bool SaveFrame(const std::string& filename, std::string& path) {
     FlipRows(drawn.get(), picture.get(), w, h);
     eng::Image image;
     path = OutputPath(filename);
-    return image.initWithRawData(picture.get(), bytes, w, h, 8, false) && image.saveToFile(path, true);
+    return image.initWithRawData(picture.get(), bytes, w, h, 8, false) && image.saveToFile(path, true) &&
+           PictureIsThere(path);
 }
 
 }  // namespace

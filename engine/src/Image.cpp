@@ -4,12 +4,80 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "eng/Log.h"
 
 namespace eng {
+
+namespace {
+
+// SDL_image's PNG writer drops the errors of the stream it writes to (a full
+// disk shows only at the close), so the picture is packed in memory first and
+// written by writeWhole, which checks every step.
+size_t appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    try {
+        bytes->insert(bytes->end(), from, from + size * count);
+    } catch (const std::bad_alloc&) {
+        SDL_OutOfMemory();
+        return 0;
+    }
+    return count;
+}
+
+Sint64 noSize(SDL_RWops*) {
+    return -1;
+}
+
+Sint64 noSeek(SDL_RWops*, Sint64, int) {
+    return SDL_SetError("a picture being packed cannot seek");
+}
+
+size_t noRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+
+int freeStream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw)
+        return false;
+    rw->size = noSize;
+    rw->seek = noSeek;
+    rw->read = noRead;
+    rw->write = appendBytes;
+    rw->close = freeStream;
+    rw->hidden.unknown.data1 = &png;
+    bool ok = IMG_SavePNG_RW(surface, rw, 0) == 0 && !png.empty();
+    SDL_RWclose(rw);
+    return ok;
+}
+
+// False with errno set when any of the bytes may not have reached the file.
+bool writeWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (closed)
+        errno = writeError;
+    return written && closed;
+}
+
+}  // namespace
 
 bool Image::initWithRawData(const unsigned char* data, size_t length, int width, int height,
                             int bitsPerComponent, bool preMultipliedAlpha) {
@@ -65,9 +133,13 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const {
     SDL_Surface* rgba =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* out = rgba && isToRGB ? SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0) : rgba;
-    bool ok = out && IMG_SavePNG(out, path.c_str()) == 0;
+    std::vector<uint8_t> png;
+    bool ok = out && encodePng(out, png);
     if (!ok) {
         log("image: cannot save %s: %s", path.c_str(), SDL_GetError());
+    } else if (!writeWhole(path, png)) {
+        log("image: cannot save %s: %s", path.c_str(), std::strerror(errno));
+        ok = false;
     }
     if (out && out != rgba) {
         SDL_FreeSurface(out);

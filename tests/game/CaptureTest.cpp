@@ -1,7 +1,10 @@
 // The screen capture in the running game: the saved PNG is the frame as
 // drawn, pop-up included and without alpha; where the file goes for each
-// kind of name; one capture per frame for the latest request; and a game
-// without a drawing surface answers at once without a picture.
+// kind of name, and a place that keeps no picture taken as a failure; one
+// capture per frame for the latest request; and a game without a drawing
+// surface answers at once without a picture.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -135,30 +138,43 @@ TEST_F(CaptureTest, PictureIsTheFrameAsDrawnWithThePopUp) {
     EXPECT_FALSE(SameColours(pictures[0], pictures[1])) << "the prompt shows in the first picture";
 }
 
+// Where the picture goes, and that a capture is a success only when a
+// picture is there to hand on: a full device takes no bytes (a full disk
+// alike), and the null device takes them all and keeps none.
 TEST_F(CaptureTest, WhereThePictureGoes) {
     struct Case {
         std::string file;
-        std::string path;  // "" : the writable folder's name + file
+        std::string path;    // "" : the writable folder's name + file
+        const char* linkTo;  // the writable folder's file is a link to this device, or nullptr
         bool ok;
         bool warned;  // the relative-path warning was logged
     } cases[] = {
-        {"/tmp/yomise-capture-absolute.png", "/tmp/yomise-capture-absolute.png", true, false},
-        {"screenshot.png", "", true, false},
-        {"sub/screenshot.png", "", false, true},
+        {"/tmp/yomise-capture-absolute.png", "/tmp/yomise-capture-absolute.png", nullptr, true, false},
+        {"screenshot.png", "", nullptr, true, false},
+        {"sub/screenshot.png", "", nullptr, false, true},
         {"/nonexistent-folder-of-yomise/screenshot.png", "/nonexistent-folder-of-yomise/screenshot.png",
-         false, false},
+         nullptr, false, false},
+        {"/dev/full", "/dev/full", nullptr, false, false},
+        {"screenshot.png", "", "/dev/full", false, false},
+        {"screenshot.png", "", "/dev/null", false, false},
     };
     BootToStreets();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.file + (c.linkTo ? std::string(" -> ") + c.linkTo : ""));
+        std::string expected = c.path.empty() ? dir + c.file : c.path;
+        std::remove((dir + c.file).c_str());
+        if (c.linkTo) {
+            ASSERT_EQ(symlink(c.linkTo, expected.c_str()), 0);
+        }
         logs.clear();
         Result r = CaptureFrame(c.file);
-        std::string expected = c.path.empty() ? dir + c.file : c.path;
         ASSERT_EQ(r.calls, 1);
         EXPECT_EQ(r.ok, c.ok);
         EXPECT_EQ(r.path, expected);
         EXPECT_EQ(Logged("The existence of a relative path is not guaranteed!"), c.warned);
-        EXPECT_EQ(std::ifstream(expected).good(), c.ok);
+        EXPECT_EQ(Logged("the frame could not be saved"), !c.ok);
+        eng::Image picture;
+        EXPECT_EQ(picture.initWithImageFile(expected), c.ok);
     }
     std::remove("/tmp/yomise-capture-absolute.png");
 }

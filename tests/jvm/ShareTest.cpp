@@ -3,6 +3,7 @@
 // the share without a picture when the capture failed, and a whole share
 // button's work through the render queue.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -143,17 +144,36 @@ TEST_F(ShareTest, ButtonCapturesTheFrameAndSharesIt) {
     EXPECT_EQ(picture.getHeight(), 48);
 }
 
-// The writable folder cannot be made (a file stands in its way), so the
-// picture cannot be saved: the share goes out without it and nothing is removed.
+// The picture cannot be kept: the writable folder cannot be made (a file
+// stands in its way), or the screenshot's name leads to a full device, as on
+// a full disk. The share goes out without it and nothing is removed.
 TEST_F(ShareTest, FailedCaptureSharesWithoutAPicture) {
+    const struct {
+        const char* what;
+        std::string writable;
+        const char* linkTo;  // the writable folder's screenshot.png is a link to this, or nullptr
+    } cases[] = {
+        {"a file for the folder", "/blocker/data", nullptr},
+        {"a full device", "/full", "/dev/full"},
+    };
     OpenView();
     std::ofstream(dir + "/blocker") << "a file, not a folder";
-    eng::FileUtils::getInstance()->setWritablePath(dir + "/blocker/data");
-    SnsUtil::captureAndShare(SnsUtil::LINE);
-    eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    EXPECT_EQ(hostCalls(), (Calls{"Dialog.showProgress", "Dialog.hideProgress",
-                                  "UtilImpl.execLine|" + kShort + "|" + kLink}));
-    EXPECT_LT(LogIndex("Capture screen failed."), LogIndex("UtilImpl::execLine in"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string writable = dir + c.writable;
+        if (c.linkTo) {
+            ASSERT_EQ(mkdir(writable.c_str(), 0755), 0);
+            ASSERT_EQ(symlink(c.linkTo, (writable + "/screenshot.png").c_str()), 0);
+        }
+        eng::FileUtils::getInstance()->setWritablePath(writable);
+        jvmtest::clearHost();
+        logs.clear();
+        SnsUtil::captureAndShare(SnsUtil::LINE);
+        eng::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        EXPECT_EQ(hostCalls(), (Calls{"Dialog.showProgress", "Dialog.hideProgress",
+                                      "UtilImpl.execLine|" + kShort + "|" + kLink}));
+        EXPECT_LT(LogIndex("Capture screen failed."), LogIndex("UtilImpl::execLine in"));
+    }
 }
 
 }  // namespace
