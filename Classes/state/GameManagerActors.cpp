@@ -390,10 +390,15 @@ void GameManager::OnTouchEndedFeverChara(const eng::Vec2& point) {
         feverChara->OnTouchEnded(point);
 }
 
+// A banner's save stores what it announces. A piece dropped while the last
+// one's banner is still up shows none, and is stored at once all the same.
 void GameManager::NoticeCreate(int type) {
-    if (type < 0 || type >= kNoticeSlots || notices[type])
+    if (type < 0 || type >= kNoticeSlots)
         return;
-    notices[type] = new CNotice(static_cast<CNotice::TYPE>(type));
+    if (!notices[type])
+        notices[type] = new CNotice(static_cast<CNotice::TYPE>(type));
+    else if (type == CNotice::TYPE_OMOIDE)
+        DataSave();
 }
 
 void GameManager::UpdateNotice(float dt) {

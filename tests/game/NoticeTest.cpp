@@ -60,6 +60,20 @@ TEST_F(NoticeTest, EachCreationSavesButARepeatOfAShownTypeDoesNothing) {
     EXPECT_EQ(store()->getIntegerForKey("money"), 5000);
 }
 
+// A piece dropped while the last one's banner is still up shows no banner
+// of its own but is stored at once all the same.
+TEST_F(NoticeTest, RepeatOfAShownPieceBannerStillSaves) {
+    SetMoneyTo(1000);
+    gm()->NoticeCreate(CNotice::TYPE_OMOIDE);
+    CNotice* first = gm()->GetNoticePtr(CNotice::TYPE_OMOIDE);
+    ASSERT_NE(first, nullptr);
+    SetMoneyTo(2000);
+    gm()->NoticeCreate(CNotice::TYPE_OMOIDE);
+    EXPECT_EQ(gm()->GetNoticePtr(CNotice::TYPE_OMOIDE), first) << "the banner shown stays the only one";
+    EXPECT_EQ(Sounds(), 1);
+    EXPECT_EQ(store()->getIntegerForKey("money"), 2000);
+}
+
 TEST_F(NoticeTest, BannerStaysStillForThreeSecondsThenGoes) {
     gm()->NoticeCreate(CNotice::TYPE_OMOIDE);
     const CNotice* notice = gm()->GetNoticePtr(CNotice::TYPE_OMOIDE);

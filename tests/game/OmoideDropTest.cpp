@@ -158,4 +158,16 @@ TEST_F(OmoideDropTest, PieceInTheAirWhenTheGameIsClosedIsInTheBookAfterARestart)
     EXPECT_EQ(g->GetOmoidePtr(0), nullptr);
 }
 
+// The first piece's banner is still up when the second piece drops: the
+// second is stored at once all the same, so a kill right after keeps both.
+TEST_F(OmoideDropTest, SecondPieceDroppedUnderTheFirstOnesNoticeIsKeptByAKill) {
+    const StoreMap state = {Released(0), Visits(0, 9), Visits(12, 9)};
+    uint32_t seed = 1;
+    while (seed <= kSeeds && Tap(seed, state, 2).size() < 2) ++seed;
+    ASSERT_LE(seed, static_cast<uint32_t>(kSeeds)) << "no seed drops both pieces";
+    GameManager* g = Restart();
+    EXPECT_TRUE(g->GetIsCollection(5, 0)) << "entry 30";
+    EXPECT_TRUE(g->GetIsCollection(5, 1)) << "entry 31";
+}
+
 }  // namespace
