@@ -259,6 +259,7 @@ private:
     void UpdateFeverArrival();
     void EndFeverTime();
     void CreateArrivals(int64_t n);
+    void CreateFeverArrivals(int64_t n);
     int64_t EndTimeFeverExtra(int saved);
     void ShiftTimers(int64_t seconds);
     bool GetIsStreetsFull() const;

@@ -234,6 +234,11 @@ void GameManager::CreateEndTimeCustomer() {
         if (isFeverTime)
             EndFeverTime();
     } else {
+        // A fever that ran out while away brought its own arrivals besides
+        // the timed ones, as in play; one still running brings them in the
+        // frames to come.
+        if (!isFeverTime)
+            CreateFeverArrivals(extra);
         CreateArrivals(TruncatedQuotient(int64_t{now} - saved, createTiming));
     }
 }
@@ -271,6 +276,8 @@ int64_t GameManager::ArrivalsEndTime() const {
 
 // The arrivals that fever time adds to the time away, beyond the normal ones.
 // A fever that had run out before the save adds none (and takes none away).
+// One that runs out while away ends as the frame clock ends it: the fever
+// alone, while the attraction runs on.
 int64_t GameManager::EndTimeFeverExtra(int saved) {
     const int now = GetRealTime();
     const float feverTiming = static_cast<float>(createTiming * kFeverRate);
@@ -280,8 +287,6 @@ int64_t GameManager::EndTimeFeverExtra(int saved) {
         int64_t extra =
             TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);
         EndFeverTime();
-        SetCanCreateCustomer(false);
-        ResetCreateCustomerCount();
         return extra;
     }
     int64_t away = int64_t{now} - saved;
@@ -300,6 +305,11 @@ void GameManager::CreateArrivals(int64_t n) {
     }
     if (k < n)
         createCustomerCount = AddToCount(createCustomerCount, n - k, kCountMax);
+}
+
+// Fever arrivals are not the attraction's timed ones: they leave its count.
+void GameManager::CreateFeverArrivals(int64_t n) {
+    for (int64_t k = 0; k < n && !GetIsStreetsFull(); ++k) CreateCustomer();
 }
 
 bool GameManager::GetIsStreetsFull() const {

@@ -46,3 +46,29 @@ TEST_F(MainSceneTest, TimeAwayBringsItsArrivalsOnceOnTheTitleOrInTheStreets) {
         OpenFreshState();
     }
 }
+
+// A fever that runs out while the game is away ends as it does in play: the
+// fever alone, with the street music back, and the attraction runs on.
+TEST_F(MainSceneTest, FeverThatEndsWhileAwayLeavesTheAttractionRunning) {
+    BootToStreets();
+    gm()->SetCreateTimeMax(3600);
+    gm()->SetCreateTiming(10.0f);
+    gm()->SetCreateStartTime();
+    gm()->ResetCreateCustomerCount();
+    gm()->SetCanCreateCustomer(true);
+    gm()->SetIsFeverTime(true);
+    gm()->SetFeverStartTime();
+
+    app->applicationDidEnterBackground();
+    GameManager::AdvanceRealTime(60);
+    app->applicationWillEnterForeground();
+    Frames(2);
+    EXPECT_FALSE(gm()->GetIsFeverTime());
+    EXPECT_TRUE(gm()->GetCanCreateCustomer()) << "3540 s of the attraction are left";
+    EXPECT_EQ(audio()->getCurrentMusic(), "BGM_001.mp3");
+    EXPECT_TRUE(audio()->isCurrentMusicLooping());
+    EXPECT_EQ(gm()->GetCreateCustomerCount(), 7) << "the next timed arrival is the one due at 70 s";
+    GameManager::AdvanceRealTime(11);
+    Frame();
+    EXPECT_EQ(gm()->GetCreateCustomerCount(), 8) << "arrivals go on";
+}

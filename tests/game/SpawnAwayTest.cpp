@@ -34,8 +34,13 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
         // Fever arrivals of the one second away: 1 / 0.08 - 1 / 8 = 12; the
         // fever ends with the attraction.
         {"fever running, attraction ended", 100, 8, 95, -1, 103, 104, 12, false, false, 1, 0},
-        // The fever ends the attraction; the normal arrivals still come: 95 / 8.
-        {"fever ended, attraction running", 1800, 8, 100, -1, 105, 200, 11, false, false, 12, 0},
+        // The fever ends and the attraction runs on, as in play: 95 / 8 normal
+        // arrivals and the fever's 10 / 0.08 - 10 / 8 = 124, of which the two
+        // streets take 100; the fever's do not count as timed arrivals.
+        {"fever ended, attraction running", 1800, 8, 100, -1, 105, 200, 100, true, false, 12, 0},
+        // The same with room for all: 95 / 30 = 3 and 10 / 0.3 - 10 / 30 = 33.
+        {"fever ended, attraction running, streets not full", 1800, 30, 100, -1, 105, 200, 36, true, false, 4,
+         0},
         // Fever arrivals of its last 3 seconds: 3 / 0.08 - 3 / 8 = 37.
         {"fever ended, attraction ended", 110, 8, 100, -1, 112, 200, 37, false, false, 1, 0},
         // A running event keeps the attraction going past its end, as the
