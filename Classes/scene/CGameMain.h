@@ -122,6 +122,7 @@ private:
     eng::Sprite* rewardPrompt = nullptr;                 // reward-video prompt
     eng::Sprite* rewardAcceptButton = nullptr;
     eng::Sprite* rewardDeclineButton = nullptr;
+    int rewardTouchDown = 0;  // the prompt's button the touch began on: 0 none, 1 accept, 2 decline
     eng::Sprite* reviewNotice[kReviewNoticeCount] = {};        // review prompt: back, then three buttons
     bool isTitleTapped = false;                                // the player has tapped the title
     float lightSwingTimer = 0.0f;                              // seconds of lantern swing during fever

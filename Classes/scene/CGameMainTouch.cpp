@@ -30,6 +30,7 @@ const eng::Vec2 kCenter(320.0f, 568.0f);
 const int kRevueThreshold = 5;
 
 enum RevueButton { REVUE_BG = 0, REVUE_NOW = 1, REVUE_LATER = 2, REVUE_NEVER = 3 };
+enum RewardButton { REWARD_NONE = 0, REWARD_ACCEPT = 1, REWARD_DECLINE = 2 };
 
 void PlaySe(const char* name) {
     eng::AudioEngine::getInstance()->playEffect(name, false, 1.0f, 0.0f, 1.0f);
@@ -41,6 +42,12 @@ eng::Rect ButtonRect(const eng::Sprite* button) {
     int h = static_cast<int>(button->getContentSize().height);
     eng::Vec2 p = button->getPosition();
     return eng::Rect(p.x - float(w / 2), p.y - float(h / 2), float(w), float(h));
+}
+
+int RewardButtonAt(const eng::Sprite* accept, const eng::Sprite* decline, const eng::Vec2& p) {
+    if (ButtonRect(accept).containsPoint(p))
+        return REWARD_ACCEPT;
+    return ButtonRect(decline).containsPoint(p) ? REWARD_DECLINE : REWARD_NONE;
 }
 
 void RemoveSprite(eng::Sprite*& sprite) {
@@ -72,11 +79,15 @@ void CGameMain::InitTouch() {
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, 1);
 }
 
+// The reward prompt's button is taken before anything else sees the touch:
+// the touch may ask for the prompt, which then shows under the same finger.
 bool CGameMain::onTouchBegan(eng::Touch* touch, void*) {
+    eng::Vec2 p = convertToNodeSpace(touch->getLocation());
+    rewardTouchDown =
+        rewardPrompt ? RewardButtonAt(rewardAcceptButton, rewardDeclineButton, p) : int(REWARD_NONE);
     GameManager* gm = GameManager::GetInstance();
     if (!gm->GetIsGameMain())
         return true;
-    eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (CHelp* help = gm->GetHelpPtr())
         help->OnTouch(p);
     if (!IsTutorialFinished())
@@ -145,12 +156,14 @@ void CGameMain::Quit() {
 }
 
 // Either answer sends the fever character away; only accepting plays the
-// video. A touch beside both buttons leaves the prompt up.
+// video. A touch that did not begin on the button it ends on, the prompt
+// not yet shown at its start among them, leaves the prompt up.
 void CGameMain::TouchRewardPrompt(const eng::Vec2& p) {
-    bool accept = ButtonRect(rewardAcceptButton).containsPoint(p);
-    if (!accept && !ButtonRect(rewardDeclineButton).containsPoint(p))
+    const int down = rewardTouchDown;
+    rewardTouchDown = REWARD_NONE;
+    if (down == REWARD_NONE || RewardButtonAt(rewardAcceptButton, rewardDeclineButton, p) != down)
         return;
-    if (accept)
+    if (down == REWARD_ACCEPT)
         showucjl();
     GameManager* gm = GameManager::GetInstance();
     gm->showRewardPrompt = false;

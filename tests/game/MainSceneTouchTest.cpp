@@ -52,6 +52,53 @@ TEST_F(MainSceneTest, RewardPromptButtonsAnswerItAndOtherTouchesLeaveItUp) {
     EXPECT_TRUE(Logged("C++ call java showucjl faild!")) << "accepting asks the host for the video";
 }
 
+// The fever character asks for the prompt at a touch's start, and the prompt
+// shows in the next frame, often under the same finger: only a touch that
+// began and ended on one of its buttons answers it.
+TEST_F(MainSceneTest, RewardPromptAnswersOnlyATouchThatBeganAndEndedOnTheButton) {
+    const eng::Vec2 accept(200, 268), decline(440, 268), beside(320, 700);
+    const struct {
+        const char* name;
+        bool promptFirst;  // up before the touch begins; else asked for between its start and end
+        eng::Vec2 from, to;
+        bool answered, video;
+    } cases[] = {
+        {"began before the prompt, ended on accept", false, accept, accept, false, false},
+        {"began before the prompt, ended on decline", false, decline, decline, false, false},
+        {"from accept to decline", true, accept, decline, false, false},
+        {"from decline to accept", true, decline, accept, false, false},
+        {"from beside to accept", true, beside, accept, false, false},
+        {"on decline", true, decline, decline, true, false},
+        {"on accept", true, accept, accept, true, true},
+    };
+    BootToStreets();
+    MainSceneProbe p = Probe();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        gm()->feverCharaLeave = false;
+        if (c.promptFirst) {
+            gm()->showRewardPrompt = true;
+            Frame();
+        }
+        Dispatcher()->dispatchTouchBegan(c.from);
+        if (!c.promptFirst) {
+            gm()->showRewardPrompt = true;  // as the fever character under the finger does
+            Frame();
+        }
+        ASSERT_NE(p.rewardPrompt(), nullptr);
+        Dispatcher()->dispatchTouchEnded(c.to);
+        EXPECT_EQ(p.rewardPrompt() == nullptr, c.answered);
+        EXPECT_EQ(gm()->feverCharaLeave, c.answered);
+        EXPECT_EQ(Logged("showucjl"), c.video);
+        if (c.answered)
+            continue;
+        Touch(decline);  // a whole tap still answers it
+        EXPECT_EQ(p.rewardPrompt(), nullptr);
+        EXPECT_TRUE(gm()->feverCharaLeave);
+    }
+}
+
 TEST_F(MainSceneTest, ConfirmedQuitSavesAndEndsAtTheNextTouchEndEvenOnAButton) {
     BootToStreets();
     MainSceneProbe p = Probe();
