@@ -68,7 +68,7 @@ def stall_card(i):
 
 def stall_picture(ctx, i, x, y, w, h):
     """Draws stall i scaled into the box, standing on its bottom edge."""
-    pw, ph = (250, 301) if i == 0 else (300, 300) if i == 4 else (240, 280)
+    pw, ph = (250, 301) if i == 0 else stalls.ICE_CANVAS if i == 4 else (240, 280)
     k = min(w / pw, h / ph)
     ctx.save()
     ctx.translate(x + (w - pw * k) / 2, y + h - ph * k)
@@ -76,12 +76,7 @@ def stall_picture(ctx, i, x, y, w, h):
     if STALL_PAINTERS[i]:
         STALL_PAINTERS[i](ctx, pw, ph)
     else:
-        ctx.save()
-        ctx.translate(37, 0)
-        stalls.paint_ice_booth(ctx, 263, 200)
-        ctx.restore()
-        ctx.translate(0, 170)
-        stalls.paint_ice_counter(ctx, 300, 130)
+        stalls.ice_stand(ctx)
     ctx.restore()
 
 
@@ -122,8 +117,10 @@ def condition(n):
 
 
 def event_detail(e):
-    """The event's banner; its lower strip holds the start row of the pop-up
-    (start price at x 250, start button at x 458.5, both at y 589)."""
+    """The event's banner, centred at y 713.5; its lower strip holds the
+    start row of the pop-up (the start price's label at x 250, y 570, the
+    start button at x 458.5, y 589), so the banner reaches below the
+    price."""
     def paint(ctx, w, h):
         colour, light = P.EVENT_COLOURS[e]
         d.box(ctx, 2, 2, w - 4, h - 4, 18, d.hexc("#1d1a40"), d.INK, 3)
@@ -133,7 +130,7 @@ def event_detail(e):
         d.text(ctx, words("EVENT%d_NAME" % (e + 1)), 340, 96, 46, (1, 1, 1), d.darker(colour, 0.4),
                4, weight=1, box=300)
         d.text(ctx, words("EVENT_WORD"), 340, 150, 24, light, weight=0.3, box=300)
-        strip = 713.5 + h / 2 - 620
+        strip = 713.5 + h / 2 - 636
         d.box(ctx, 16, strip, w - 32, h - strip - 14, 12, (0, 0, 0, 0.35), None)
         ui.coin(ctx, 180 - (343 - w / 2), 713.5 + h / 2 - 570, 14)
     return paint
@@ -172,7 +169,7 @@ for _i in range(3):
     register("UI_Event_ConditionIcon%02d.png" % (_i + 1), PLATE_W, 44, condition(_i + 2),
              group="cards")
 for _i in range(5):
-    register("UI_Event_PopUPWindow%02d.png" % (_i + 1), 500, 313, event_detail(_i), "file",
+    register("UI_Event_PopUPWindow%02d.png" % (_i + 1), 500, 350, event_detail(_i), "file",
              "details")
     register("UI_Yomise_PopWindow_Illust%02d.png" % (_i + 1), 480, 300, stall_detail(_i), "file",
              "details")

@@ -6,10 +6,12 @@ picture-text tables (words.py).
 Kept as marks, and why:
   lanterns      祭 夜      the characters painted on paper lanterns, the
                            title's lanterns and the maker's lantern logo
-  stall cloths  金魚 飴 たこ 面 かき氷
+  stall cloths  金魚 飴 面 かき氷
                            the big brush characters on the counter cloths of
                            the street stalls; the sign board above each
-                           stall names it in the player's language
+                           stall names it in the player's language (the
+                           takoyaki stall, which stands under the lanterns,
+                           has its name on the cloth instead)
   ice flag      氷         the flag every shaved-ice stand flies
   shrine gate   夜店       the plaque on the gate of the upper street
   banner        夏祭り     the festival's standing banner, set top to bottom
@@ -25,7 +27,7 @@ Kept as marks, and why:
 
 MARKS = frozenset((
     "祭", "夜",
-    "金魚", "飴", "たこ", "面", "かき氷",
+    "金魚", "飴", "面", "かき氷",
     "氷",
     "夜店",
     "夏祭り",

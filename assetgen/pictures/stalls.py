@@ -13,7 +13,7 @@ import math
 from . import draw as d, palette as P
 from .catalogue import FILE, register
 from .decoration import mark
-from .words import words
+from .words import Words as words_type, words
 
 
 def awning(ctx, x0, x1, y, h, colours=(P.STALL_RED, P.STALL_WHITE), n=7):
@@ -49,15 +49,18 @@ def frame(ctx, w, h, top, bottom, inner=d.hexc("#5a3030")):
     d.circle(ctx, w / 2, top + 12, 7, d.hexc("#fff6c8"), d.INK, 1.5)
 
 
-def counter(ctx, w, h, top, kanji, cloth=P.CREAM, ink=P.STALL_RED):
+def draw_counter(ctx, w, h, top, kanji, cloth=P.CREAM, ink=P.STALL_RED):
     d.box(ctx, 6, top, w - 12, 14, 3, P.WOOD_LIGHT)
     d.box(ctx, 12, top + 12, w - 24, h - top - 16, 3, cloth)
     n = 5
     seg = (w - 24) / n
     for i in range(1, n):
         d.line(ctx, [(12 + i * seg, top + 16), (12 + i * seg, h - 8)], d.darker(cloth, 0.15), 1.5)
-    d.text(ctx, mark(kanji), w / 2, top + 12 + (h - top - 16) / 2, min(44, (h - top) * 0.6), ink,
-           d.INK, 1.5, weight=1.5)
+    """The counter and its cloth, which carries a mark or, where the stall
+    has no sign board, its name."""
+    text = kanji if isinstance(kanji, words_type) else mark(kanji)
+    d.text(ctx, text, w / 2, top + 12 + (h - top - 16) / 2, min(44, (h - top) * 0.6), ink,
+           d.INK, 1.5, weight=1.5, box=w - 44)
 
 
 def shadow(ctx, w, h):
@@ -206,14 +209,19 @@ def ice_machine(ctx, x, y):
 
 # -- the stalls ----------------------------------------------------------------
 
-def stall(ctx, w, h, label, kanji, goods, stripes=(P.STALL_RED, P.STALL_WHITE)):
-    roof_y, counter_y = 48, int(h * 0.62)
+def stall(ctx, w, h, label, kanji, goods, stripes=(P.STALL_RED, P.STALL_WHITE), roof_y=48,
+          counter=0.62):
+    """A stall: sign board over a striped awning, the goods under it, the
+    counter with its cloth in front; roof_y is the awning's top row. With
+    no kanji the name goes on the counter cloth and there is no sign."""
+    counter_y = int(h * counter)
     shadow(ctx, w, h)
     frame(ctx, w, h, roof_y + 30, counter_y)
     goods(ctx, w, counter_y, roof_y + 30)
-    counter(ctx, w, h - 4, counter_y, kanji)
+    draw_counter(ctx, w, h - 4, counter_y, kanji or label)
     awning(ctx, 4, w - 4, roof_y, 30, stripes, 7 if w < 260 else 8)
-    sign(ctx, w / 2, roof_y - 20, w * 0.66, 34, label)
+    if kanji:
+        sign(ctx, w / 2, roof_y - 20, w * 0.66, 34, label)
 
 
 def paint_goldfish(ctx, w, h):
@@ -230,7 +238,11 @@ def paint_takoyaki(ctx, w, h):
     def goods(c, w, top, up):
         griddle(c, w, top)
         octopus(c, w - 44, up + 26, 0.9)
-    stall(ctx, w, h, words("STALL3_SIGN"), "たこ", goods, (d.hexc("#e0862a"), P.STALL_WHITE))
+    # On the lower street this stall stands under the heads-up display (its
+    # top 60 rows) and the wall lanterns (down to row 150), so its awning
+    # sits low and its name is written on the counter cloth, not on a sign.
+    stall(ctx, w, h, words("STALL3_SIGN"), None, goods, (d.hexc("#e0862a"), P.STALL_WHITE),
+          roof_y=154, counter=0.78)
 
 
 def paint_masks(ctx, w, h):
@@ -238,30 +250,65 @@ def paint_masks(ctx, w, h):
           lambda c, w, top, up: mask_board(c, w, up, top), (d.hexc("#3d6fc4"), P.STALL_WHITE))
 
 
-def paint_ice_counter(ctx, w, h):
-    shadow(ctx, w, h)
-    syrups(ctx, w, 80)
-    counter(ctx, w, h - 4, 78, "かき氷", P.CREAM, d.hexc("#2a7fe0"))
-    for x in (6, w - 18):
-        d.box(ctx, x, 40, 12, h - 44, 2, P.WOOD, d.INK, 2)
+# The shaved-ice stand is two pictures at fixed places of the lower street:
+# the hut "BG_yomise05_1.png" (263 x 300, centred at world (508.5, 546)) and
+# the counter "BG_yomise05_2.png" (300 x 200, centred at (415, 284)). Both
+# are cut from one drawing of the whole stand, on a canvas that spans world
+# x 265..640 and y 696 down to 184 (rows grow downwards); between the two
+# lies a strip of 12 rows that neither picture covers, where the stand's
+# hut ends on the ground behind its counter.
+ICE_CANVAS = (375, 512)
+ICE_HUT = (112, 0)         # canvas place of the hut picture's top left
+ICE_COUNTER = (0, 312)     # and of the counter picture's
 
 
-def paint_ice_booth(ctx, w, h):
-    top, bottom = 70, h - 8
-    d.box(ctx, 20, top, w - 40, bottom - top, 0, d.hexc("#3e4c78"), d.INK, 2)
-    d.glow(ctx, w / 2, top + 30, w * 0.45, P.GLOW, 0.5)
-    ice_machine(ctx, w / 2 + 20, bottom - 20)
-    for x in (12, w - 24):
+def ice_hut(ctx):
+    left, right, top, bottom = 126, 356, 84, 298
+    d.box(ctx, left + 8, top, right - left - 16, bottom - top, 0, d.hexc("#3e4c78"), d.INK, 2)
+    d.glow(ctx, (left + right) / 2, top + 30, 110, P.GLOW, 0.5)
+    for x in (left, right - 12):
         d.box(ctx, x, top - 10, 12, bottom - top + 10, 2, P.WOOD, d.INK, 2)
-    awning(ctx, 6, w - 6, top - 22, 30, (d.hexc("#2a7fe0"), P.STALL_WHITE), 8)
-    d.polygon(ctx, [(0, top - 22), (w / 2, 4), (w, top - 22)], d.hexc("#2b4fa0"), d.INK, 3)
-    ice_flag(ctx, 34, top + 16, 54, 70)
-    sign(ctx, w / 2 + 40, top - 40, 100, 30, words("STALL5_SIGN"), size=20)
+    d.box(ctx, left + 12, bottom - 34, right - left - 24, 10, 2, P.WOOD_LIGHT)
+    for i, c in enumerate(("#e3192b", "#2fb24a", "#2a7fe0", "#f2c12e", "#ff7ab8")):
+        x = left + 30 + i * 20
+        d.box(ctx, x - 6, bottom - 62, 12, 28, 4, d.hexc(c), d.INK, 1.6)
+        d.box(ctx, x - 3, bottom - 69, 6, 8, 2, d.hexc("#f6f0e4"), d.INK, 1.3)
+    ice_machine(ctx, right - 52, bottom - 24)
+    awning(ctx, left - 6, right + 6, top - 22, 30, (d.hexc("#2a7fe0"), P.STALL_WHITE), 8)
+    d.polygon(ctx, [(left - 12, top - 22), ((left + right) / 2, 14), (right + 12, top - 22)],
+              d.hexc("#2b4fa0"), d.INK, 3)
+    ice_flag(ctx, left + 22, top + 18, 50, 64)
+    sign(ctx, (left + right) / 2, top - 46, 150, 30, words("STALL5_SIGN"), size=20)
+
+
+def ice_counter(ctx):
+    top, bottom = ICE_COUNTER[1] + 8, ICE_CANVAS[1] - 14
+    d.oval(ctx, 150, bottom + 2, 146, 8, (0, 0, 0, 0.35), None)
+    for x in (8, 280):
+        d.box(ctx, x, top, 12, bottom - top, 2, P.WOOD, d.INK, 2)
+    draw_counter(ctx, 300, bottom, top, "かき氷", P.CREAM, d.hexc("#2a7fe0"))
+    for i, c in enumerate(("#e3192b", "#2a7fe0", "#2fb24a")):
+        ice_cup(ctx, 40 + i * 30, top + 12, d.hexc(c), 0.45)
+
+
+def ice_stand(ctx):
+    """The whole stand on its canvas."""
+    ice_hut(ctx)
+    ice_counter(ctx)
+
+
+def ice_piece(origin, part):
+    """One of the two pictures: its part of the stand, at the picture's
+    place on the canvas (neither part reaches into the other's picture)."""
+    def paint(ctx, w, h):
+        ctx.translate(-origin[0], -origin[1])
+        part(ctx)
+    return paint
 
 
 register("BG_yomise01.png", 250, 301, paint_goldfish, FILE, "streets")
 register("BG_yomise02.png", 240, 280, paint_candy, FILE, "streets")
 register("BG_yomise03.png", 280, 280, paint_takoyaki, FILE, "streets")
 register("BG_yomise04.png", 240, 280, paint_masks, FILE, "streets")
-register("BG_yomise05_1.png", 263, 300, paint_ice_booth, FILE, "streets")
-register("BG_yomise05_2.png", 300, 200, paint_ice_counter, FILE, "streets")
+register("BG_yomise05_1.png", 263, 300, ice_piece(ICE_HUT, ice_hut), FILE, "streets")
+register("BG_yomise05_2.png", 300, 200, ice_piece(ICE_COUNTER, ice_counter), FILE, "streets")

@@ -109,6 +109,94 @@ class PlacementTest(unittest.TestCase):
             self.assertGreater(int(alpha.max()), 0, p.name)
 
 
+class PlacesTest(unittest.TestCase):
+    """Pictures against what the game draws around them at their places
+    (centres in screen units, y up): rectangles that must be covered or
+    left clear."""
+    CENTRES = {
+        "UI_com_PopWomdow_Large.png": (320, 568), "UI_com_PopWomdow_Small.png": (320, 568),
+        "UI_Yomise_PopWindow_LV01.png": (343, 367), "UI_Yomise_PopWindow_LV02.png": (238.5, 354.5),
+        "UI_cmn_TitleWindow.png": (140.5, 1051), "UI_Event_PopUPWindow01.png": (343, 713.5),
+        "BG_yomise03.png": (320, 923 - 20),  # the lower street's stall 3, as the screen shows it
+    }
+    # (picture, what the rectangle must be, x0, y0, x1, y1): "clear", "lit"
+    # (soft light only), "covered" (mostly opaque), "opaque", or "paper" (the
+    # book panel's paper, not its frame)
+    CASES = [
+        # the large panel stays under the window's money figure
+        ("UI_com_PopWomdow_Large.png", "clear", 20, 995, 620, 1018),
+        # the level plate holds the fifth level mark (x 584..612)
+        ("UI_Yomise_PopWindow_LV01.png", "covered", 582, 408, 617, 437),
+        # the level plate's top row holds its caption
+        ("UI_Yomise_PopWindow_LV01.png", "covered", 90, 460, 300, 490),
+        # a closed stall's price caption hides the next-level caption
+        ("UI_Yomise_PopWindow_LV02.png", "opaque", 86, 344, 300, 366),
+        # the window's title plate hides the heads-up display's money
+        ("UI_cmn_TitleWindow.png", "opaque", 20, 1000, 260, 1100),
+        # the event banner holds the start price (label at y 570)
+        ("UI_Event_PopUPWindow01.png", "covered", 225, 552, 300, 588),
+        # the fourth share button (x 532..596, y 185..249) stands on the paper
+        ("UI_com_PopWomdow_Small.png", "paper", 528, 180, 600, 254),
+        # stall 3 draws nothing under the heads-up display and the wall
+        # lanterns (screen y above 983 on the lower street)
+        ("BG_yomise03.png", "lit", 180, 900, 460, 1043),
+    ]
+
+    def pixels_in(self, name, x0, y0, x1, y1):
+        """The rectangle's pixels, transparent where it leaves the picture."""
+        p = by_name()[name]
+        cx, cy = self.CENTRES[name]
+        left, top = int(cx - p.w / 2), int(cy + p.h / 2)
+        pad = 600
+        pixels = np.zeros((p.h + 2 * pad, p.w + 2 * pad, 4), np.uint8)
+        pixels[pad:pad + p.h, pad:pad + p.w] = gen_pictures.pixels_of(gen_pictures.render(p)[0])
+        return pixels[pad + top - int(y1):pad + top - int(y0), pad + int(x0) - left:pad + int(x1) - left]
+
+    def alpha_in(self, name, *rect):
+        return self.pixels_in(name, *rect)[:, :, 3]
+
+    def test_pictures_fit_their_places(self):
+        for name, want, *rect in self.CASES:
+            with self.subTest(picture=name, rect=rect):
+                a = self.alpha_in(name, *rect)
+                self.assertGreater(a.size, 0)
+                if want == "clear":
+                    self.assertEqual(int(a.max()), 0)
+                elif want == "lit":
+                    self.assertLess(int(a.max()), 64)
+                elif want == "opaque":
+                    self.assertEqual(int(a.min()), 255)
+                elif want == "paper":
+                    rgb = self.pixels_in(name, *rect)[:, :, 2::-1].astype(int)  # BGRA -> RGB
+                    self.assertEqual(int(a.min()), 255)
+                    self.assertLess(self.distance_to_paper(rgb), 60)
+                else:
+                    self.assertGreater(int(a.min()), 100)
+
+    @staticmethod
+    def distance_to_paper(rgb):
+        from pictures import palette as P
+        tones = [np.array([c * 255 for c in tone]) for tone in (P.CREAM, P.CREAM_DARK)]
+        return int(np.minimum(*[np.abs(rgb - t).max(axis=2) for t in tones]).max())
+
+    def test_the_ice_stand_is_one_drawing_cut_at_its_two_places(self):
+        from pictures import stalls
+        canvas_w, canvas_h = stalls.ICE_CANVAS
+        surf, ctx = draw.surface(canvas_w, canvas_h)
+        stalls.ice_stand(ctx)
+        whole = gen_pictures.pixels_of(surf)
+        # canvas left edge at world x 265, top at world y 696
+        for name, (cx, cy) in (("BG_yomise05_1.png", (508.5, 546)), ("BG_yomise05_2.png", (415, 284))):
+            p = by_name()[name]
+            x, y = int(cx - p.w / 2 - 265), int(696 - (cy + p.h / 2))
+            piece = gen_pictures.pixels_of(gen_pictures.render(p)[0])
+            # the same drawing, but for the rasteriser's rounding at another offset
+            gap = np.abs(piece.astype(int) - whole[y:y + p.h, x:x + p.w].astype(int))
+            self.assertLessEqual(int(gap.max()), 2, name)
+        hut = gen_pictures.pixels_of(gen_pictures.render(by_name()["BG_yomise05_1.png"])[0])
+        self.assertGreater(int(hut[-3:, :, 3].max()), 0, "the hut stands on its picture's bottom")
+
+
 class TablesTest(unittest.TestCase):
     """A table is checked as the strings are: no key missing or unknown,
     the same fields as the Japanese text."""
