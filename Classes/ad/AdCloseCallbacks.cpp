@@ -2,6 +2,7 @@
 // expected kind told.
 #include "ad/AdCloseCallbacks.h"
 
+#include <memory>
 #include <string>
 
 #include "ad/AdAppliPromotionWallDelegate.h"
@@ -28,7 +29,9 @@ void Closed(const char* who, jint self, jint delegate) {
              static_cast<unsigned>(delegate));
     NoteAdaptor(who, self);
     if (delegate != 0) {
-        auto* target = dynamic_cast<Delegate*>(tavin::AdCloseDelegate::findByHostHandle(delegate));
+        // Held for the call: an owner on the main thread may let go of it meanwhile.
+        std::shared_ptr<tavin::AdCloseDelegate> held = tavin::AdCloseDelegate::findByHostHandle(delegate);
+        auto* target = dynamic_cast<Delegate*>(held.get());
         if (target != nullptr) {
             target->onAdClosed();
         } else {

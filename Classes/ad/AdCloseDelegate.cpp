@@ -1,14 +1,15 @@
 // The close delegates' handle table.
 #include "ad/AdCloseDelegate.h"
 
-#include "platform/HostHandleTable.h"
+#include "eng/Log.h"
+#include "platform/HostDelegateTable.h"
 
 namespace tavin {
 
 namespace {
 // Never destroyed, so a delegate with static lifetime can still forget itself at exit.
-HostHandleTable<AdCloseDelegate>& Delegates() {
-    static auto* table = new HostHandleTable<AdCloseDelegate>();
+HostDelegateTable<AdCloseDelegate>& Delegates() {
+    static auto* table = new HostDelegateTable<AdCloseDelegate>();
     return *table;
 }
 }  // namespace
@@ -18,10 +19,13 @@ AdCloseDelegate::~AdCloseDelegate() {
 }
 
 int AdCloseDelegate::hostHandleOf(AdCloseDelegate* delegate) {
-    return Delegates().handleOf(delegate);
+    const int handle = Delegates().handleOf(delegate);
+    if (delegate != nullptr && handle == 0)
+        eng::log("AdCloseDelegate: a delegate owned by no shared_ptr is not handed to the host");
+    return handle;
 }
 
-AdCloseDelegate* AdCloseDelegate::findByHostHandle(int handle) {
+std::shared_ptr<AdCloseDelegate> AdCloseDelegate::findByHostHandle(int handle) {
     return Delegates().find(handle);
 }
 

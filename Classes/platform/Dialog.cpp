@@ -1,17 +1,20 @@
 // The dialog wrappers and the table of delegates waiting for an answer.
 #include "platform/Dialog.h"
 
+#include <memory>
+
 #include "eng/Log.h"
 #include "platform/DialogConfirmDelegate.h"
-#include "platform/HostHandleTable.h"
+#include "platform/HostDelegateTable.h"
+#include "platform/HostHandleSerial.h"
 #include "platform/JniStaticCall.h"
 
 namespace {
 const char* const kClass = "jp/co/marlox/ondrel/Dialog";
 
 // Never destroyed: a delegate with static lifetime forgets itself at exit.
-tavin::HostHandleTable<tavin::DialogConfirmDelegate>& Waiting() {
-    static auto* table = new tavin::HostHandleTable<tavin::DialogConfirmDelegate>();
+tavin::HostDelegateTable<tavin::DialogConfirmDelegate>& Waiting() {
+    static auto* table = new tavin::HostDelegateTable<tavin::DialogConfirmDelegate>();
     return *table;
 }
 }  // namespace
@@ -37,6 +40,8 @@ void Dialog::showConfirm(const std::string& title, const std::string& message,
     if (call.isValid()) {
         int self = HostHandleSerial::next();
         int handle = Waiting().add(delegate);
+        if (delegate != nullptr && handle == 0)
+            eng::log("Dialog: a delegate owned by no shared_ptr cannot hear the answer");
         call.callVoid(call.string(title), call.string(message), static_cast<jint>(self),
                       static_cast<jint>(handle));
     }
@@ -50,7 +55,8 @@ void Dialog::forgetDelegate(DialogConfirmDelegate* delegate) {
 void Dialog::onConfirmAnswer(int pos, int self, int delegateHandle) {
     if (delegateHandle == 0)
         return;
-    DialogConfirmDelegate* delegate = Waiting().take(delegateHandle);
+    // Held for the call: its owner on the main thread may let go of it meanwhile.
+    std::shared_ptr<DialogConfirmDelegate> delegate = Waiting().take(delegateHandle);
     if (delegate == nullptr) {
         eng::log("Dialog: answer for an unknown delegate ignored (self=0x%08x delegate=0x%08x)",
                  static_cast<unsigned>(self), static_cast<unsigned>(delegateHandle));

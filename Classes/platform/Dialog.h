@@ -4,9 +4,10 @@
 //
 // The host contract passes the dialog and its delegate as two Java ints. A
 // 64-bit address does not fit and an address from the host must never be
-// called blindly, so both ints are handles (platform/HostHandleTable.h): a
+// called blindly, so both ints are handles (platform/HostDelegateTable.h): a
 // serial number for the dialog and a key of a table of waiting delegates. An
-// answer with an unknown key is logged and dropped.
+// answer with an unknown key is logged and dropped; the answer comes on a
+// host thread and holds its delegate until the delegate's call is over.
 #pragma once
 #include <jni.h>
 
@@ -20,7 +21,9 @@ class Dialog {
 public:
     static void showProgress();
     static void hideProgress();
-    // The delegate (may be null) receives the answer once; the caller keeps it alive or destroys it.
+    // The delegate (may be null) receives the answer once. It must be owned
+    // by a shared_ptr, which the answer holds for its call (so the owner's
+    // last one may go on the host's thread); one that is not gets no answer.
     static void showConfirm(const std::string& title, const std::string& message,
                             DialogConfirmDelegate* delegate);
 

@@ -1,9 +1,11 @@
 // The receiver of a confirmation dialog's answer.
 #pragma once
+#include <memory>
 
 namespace tavin {
 
-class DialogConfirmDelegate {
+// Owned by a shared_ptr, so the host's answer can hold it for its call.
+class DialogConfirmDelegate : public std::enable_shared_from_this<DialogConfirmDelegate> {
 public:
     // The host's answer; pos is the button the player chose. Kept as the
     // first virtual operation: the host's callback calls exactly this one.

@@ -2,7 +2,10 @@
 // int cannot hold a 64-bit address, and an address that comes back from the
 // host must never be called blindly, so the host only ever sees a serial
 // number, and a table gives the object back while it lives. The host calls
-// back on threads of its own, so each table is locked.
+// back on threads of its own, so each table is locked. An object is only
+// ever reached under the lock (visit), never as a bare pointer that another
+// thread may delete meanwhile; the delegates that the host calls back, whose
+// calls must run unlocked, are in platform/HostDelegateTable.h.
 #pragma once
 #include <map>
 #include <mutex>
@@ -36,12 +39,6 @@ public:
         }
         return add(object);
     }
-    // nullptr for 0, an unknown or a forgotten handle.
-    T* find(int handle) const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = objects_.find(handle);
-        return it == objects_.end() ? nullptr : it->second;
-    }
     // Runs f(object) under the lock when the handle is known, so the object
     // cannot go away meanwhile; f must not touch the table.
     template <class F>
@@ -52,16 +49,6 @@ public:
             return false;
         f(*it->second);
         return true;
-    }
-    // As find, and the handle is spent: an answer comes once.
-    T* take(int handle) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = objects_.find(handle);
-        if (it == objects_.end())
-            return nullptr;
-        T* object = it->second;
-        objects_.erase(it);
-        return object;
     }
     // Called by an object that goes away, so a late host call finds nothing.
     void forget(const T* object) {

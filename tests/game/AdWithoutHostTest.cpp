@@ -62,7 +62,7 @@ TEST_F(AdWithoutHostTest, EveryLanguageAndOperationRunsWithNothingToReach) {
 }
 
 TEST_F(AdWithoutHostTest, ALateCloseForAGoneListenerTouchesNothing) {
-    auto listener = std::make_unique<CountingListener>();
+    auto listener = std::make_shared<CountingListener>();
     auto adaptor = std::make_unique<AdAdMobInterstitial>("test-interstitial");
     adaptor->setListener(listener.get());
     const int self = adaptor->getHostHandle();

@@ -77,8 +77,9 @@ protected:
         step();
         return hostCalls();
     }
-    CountingListener listener;
-    CountingWallDelegate wallDelegate;
+    // Owned by shared_ptrs, as every delegate handed to the host is.
+    std::shared_ptr<CountingListener> listener = std::make_shared<CountingListener>();
+    std::shared_ptr<CountingWallDelegate> wallDelegate = std::make_shared<CountingWallDelegate>();
 };
 
 }  // namespace
@@ -102,7 +103,7 @@ TEST_F(AdAdaptorTest, EachAdaptorReachesItsHostMethodsWithItsArguments) {
         {"admob(interstitial)",
          [this] {
              auto* a = new AdAdMobInterstitial("test-interstitial");
-             a->setListener(&listener);
+             a->setListener(listener.get());
              return a;
          },
          {"AdAdMobAdaptor.prepareInterstitial|test-interstitial"},
@@ -126,7 +127,7 @@ TEST_F(AdAdaptorTest, EachAdaptorReachesItsHostMethodsWithItsArguments) {
         {"imobile(interstitial)",
          [this] {
              auto* a = new AdIMobileInterstitial(11, 22, 44);
-             a->setListener(&listener);
+             a->setListener(listener.get());
              return a;
          },
          {"AdIMobileAdaptor.prepareAdIMobileInterstitial|11|22|44"},
@@ -139,7 +140,7 @@ TEST_F(AdAdaptorTest, EachAdaptorReachesItsHostMethodsWithItsArguments) {
          {"AdAdcropsAdaptor.showInterstitial"},
          {}},
         {"applipromotion (wall)",
-         [this] { return new AdAppliPromotionWall("TESTMEDIA0000001", &wallDelegate); },
+         [this] { return new AdAppliPromotionWall("TESTMEDIA0000001", wallDelegate.get()); },
          {"AdAppliPromotionWallAdaptor.prepare|TESTMEDIA0000001"},
          {"AdAppliPromotionWallAdaptor.disp|TESTMEDIA0000001|{self}|{listener}"},
          {}},
@@ -183,8 +184,8 @@ TEST_F(AdAdaptorTest, EachAdaptorReachesItsHostMethodsWithItsArguments) {
          {"NendInterstitialModule.showNADInterstitialView"},
          {}},
     };
-    const int listenerHandle = tavin::AdCloseDelegate::hostHandleOf(&listener);
-    const int wallHandle = tavin::AdCloseDelegate::hostHandleOf(&wallDelegate);
+    const int listenerHandle = tavin::AdCloseDelegate::hostHandleOf(listener.get());
+    const int wallHandle = tavin::AdCloseDelegate::hostHandleOf(wallDelegate.get());
     ASSERT_NE(listenerHandle, 0);
     ASSERT_NE(listenerHandle, wallHandle);
     for (const auto& c : cases) {
@@ -304,8 +305,8 @@ TEST_F(AdAdaptorTest, CloseCallbacksReachOnlyLiveDelegatesOfTheirKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.callback);
         const std::string callback = c.callback;
-        auto interstitialListener = std::make_unique<CountingListener>();
-        auto wall = std::make_unique<CountingWallDelegate>();
+        auto interstitialListener = std::make_shared<CountingListener>();
+        auto wall = std::make_shared<CountingWallDelegate>();
         std::unique_ptr<tavin::AdBaseAdaptor> adaptor(c.make(*interstitialListener, *wall));
         tavin::AdCloseDelegate* mine =
             c.wall ? static_cast<tavin::AdCloseDelegate*>(wall.get()) : interstitialListener.get();

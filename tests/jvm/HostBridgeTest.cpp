@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,19 +200,19 @@ TEST_F(HostBridgeTest, CallCFromAHostThreadIsSeenByThePollingGame) {
 }
 
 TEST_F(HostBridgeTest, ConfirmAnswerReachesItsDelegateOnce) {
-    RecordingDelegate delegate;
-    tavin::Dialog::showConfirm("終了", "終了しますか？", &delegate);
+    auto delegate = std::make_shared<RecordingDelegate>();
+    tavin::Dialog::showConfirm("終了", "終了しますか？", delegate.get());
     jvmtest::callStatic(kHostDialog, "answer", "(I)V", static_cast<jint>(1));
-    EXPECT_EQ(delegate.answers, std::vector<int>{1});
+    EXPECT_EQ(delegate->answers, std::vector<int>{1});
     jvmtest::callStatic(kHostDialog, "answer", "(I)V", static_cast<jint>(0));  // a repeated answer
-    EXPECT_EQ(delegate.answers, std::vector<int>{1});
+    EXPECT_EQ(delegate->answers, std::vector<int>{1});
 }
 
 TEST_F(HostBridgeTest, AnswersForGoneOrUnknownDelegatesAreDropped) {
     LogLines log;
     {
-        RecordingDelegate gone;
-        tavin::Dialog::showConfirm("t", "m", &gone);
+        auto gone = std::make_shared<RecordingDelegate>();
+        tavin::Dialog::showConfirm("t", "m", gone.get());
     }
     jvmtest::callStatic(kHostDialog, "answer", "(I)V", static_cast<jint>(1));
     jvmtest::callStatic(kHostDialog, "answerWith", "(III)V", static_cast<jint>(0), static_cast<jint>(7),
