@@ -117,8 +117,8 @@ void CIconManager::SetBarOpacity(float opacity, bool onlyUnfinished) {
 void CIconManager::OnTouchBegan(const eng::Vec2& p) {
     if (GameManager::GetInstance()->GetIsDayChange())
         return;
-    if (window)
-        window->OnTouchBegan(p);
+    if (CWindowBase* w = TouchedWindow())
+        w->OnTouchBegan(p);
     for (int i = 0; i < kMainIcons; ++i) {
         if (window::Hit(mainIcons[i], p, kIconHitX, kIconHitY))
             touchDownIcon = i;
@@ -137,7 +137,8 @@ void CIconManager::OnTouchBegan(const eng::Vec2& p) {
 
 void CIconManager::OnTouchMoved(const eng::Vec2& p) {
     if (window) {
-        window->OnTouchMoved(p);
+        if (CWindowBase* w = TouchedWindow())
+            w->OnTouchMoved(p);
         return;
     }
     if (touchDownIcon == CONTROL_OPTION && !window::Hit(optionButton, p, 1.0f, 1.0f))
@@ -147,8 +148,8 @@ void CIconManager::OnTouchMoved(const eng::Vec2& p) {
 }
 
 void CIconManager::OnTouchEnded(const eng::Vec2& p) {
-    if (window)
-        window->OnTouchEnded(p);
+    if (CWindowBase* w = TouchedWindow())
+        w->OnTouchEnded(p);
     auto rect = [](const eng::Sprite* s, float fx, float fy) {
         return GameManager::GetSpriteRect(s, fx, fy);
     };
@@ -160,6 +161,13 @@ void CIconManager::OnTouchEnded(const eng::Vec2& p) {
     TouchUpDownIcon(rect(moveButton, kMoveHit, kMoveHit), p);
     isMovePress = false;
     touchDownIcon = CONTROL_NONE;
+}
+
+// A window that has asked to close stays until after its next update, and
+// more whole touches can come in the same frame: it takes none of them, or
+// a second purchase or switch would land after the first closed it.
+CWindowBase* CIconManager::TouchedWindow() const {
+    return window && !window->GetIsCanDelete() ? window : nullptr;
 }
 
 void CIconManager::TouchAttractionIcon(const eng::Rect& r, const eng::Vec2& p) {

@@ -52,6 +52,7 @@ public:
     void DumpFields(JsonWriter& w) const;
 
 private:
+    CWindowBase* TouchedWindow() const;  // the open window, unless it has asked to close
     void TouchMainIcon(int kind, const eng::Rect& r, const eng::Vec2& p);
     CWindowBase* CreateWindow(int kind) const;
     bool IsDetailShown() const;
