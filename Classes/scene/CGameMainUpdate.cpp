@@ -115,13 +115,14 @@ void CGameMain::UpdateReturnArrivals() {
 }
 
 // A watched video starts fever time whatever screen is showing; a declined
-// one leaves no trace.
+// one leaves no trace. One watched before the saved game is read waits for
+// it: the load puts back the stored fever state and would undo this one.
 void CGameMain::UpdateHostReward() {
     GameManager* gm = GameManager::GetInstance();
     if (HostBridge::TakeReport(HOST_REWARD_WATCHED))
         gm->rewardGranted = true;
     HostBridge::TakeReport(HOST_REWARD_DECLINED);
-    if (!gm->rewardGranted)
+    if (!gm->rewardGranted || !gm->GetIsLoadEnd())
         return;
     gm->SetIsFeverTime(true);
     gm->SetFeverStartTime();

@@ -279,7 +279,7 @@ private:
     bool isFirstCreateTimeMax = true;  // true until the first arrival period is set
 
 public:
-    bool rewardGranted = false;     // the host reported a watched reward video this frame
+    bool rewardGranted = false;     // the host reported a watched reward video; kept until the load
     bool feverCharaLeave = false;   // the reward prompt was answered: the fever character leaves
     bool showRewardPrompt = false;  // the fever character was tapped: show the reward prompt
 

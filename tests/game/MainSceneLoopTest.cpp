@@ -53,6 +53,51 @@ TEST_F(MainSceneTest, HostRewardReportIsConsumedAtTheNextFrameOnEveryScreen) {
     }
 }
 
+// A video watched before the saved game is read (the logo, the atlases still
+// loading) waits for the load, which would otherwise put back the stored
+// fever state; the fever it starts then ends as any other, and the street
+// music follows its tune.
+TEST_F(MainSceneTest, RewardReportedBeforeTheLoadStartsFeverAfterItAndTheStreetMusicFollows) {
+    const struct {
+        const char* name;
+        bool atlasesReady;
+        bool savedGame;
+    } cases[] = {
+        {"before the first frame, new game", true, false},
+        {"before the first frame, saved game", true, true},
+        {"while the atlases load", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFreshState();
+        if (c.savedGame) {
+            store()->setIntegerForKey("save", 1);
+            store()->setIntegerForKey("feverStartTime", kNow - 600);
+        }
+        Boot(c.atlasesReady);
+        Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, HOST_REWARD_WATCHED);
+        Frame();
+        if (!Probe().isObjInit()) {
+            eng::TextureCache::getInstance()->waitForQuit();
+            Frame();
+        }
+        ASSERT_TRUE(Probe().isObjInit());
+        Frame();
+        EXPECT_TRUE(gm()->GetIsFeverTime());
+        EXPECT_EQ(gm()->GetFeverTime(), 0) << "stamped at the load";
+        EXPECT_EQ(audio()->getCurrentMusic(), "BGM_002.mp3");
+        for (int second = 1; second <= 20; ++second) {
+            GameManager::AdvanceRealTime(1);
+            Frames(60);
+        }
+        EXPECT_FALSE(gm()->GetIsFeverTime()) << "fever lasts 15 s";
+        EXPECT_EQ(audio()->getCurrentMusic(), "BGM_001.mp3");
+        EXPECT_TRUE(audio()->isCurrentMusicLooping());
+        EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+        Shutdown();
+    }
+}
+
 // While the guide is up the streets stand still, but the reward prompt and
 // the fever still work; and a request and a watched video in one frame do both.
 TEST_F(MainSceneTest, UnfinishedTutorialHoldsTheStreetsButNotThePromptOrTheFever) {
