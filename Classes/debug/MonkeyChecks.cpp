@@ -3,7 +3,9 @@
 #include "debug/MonkeyChecks.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "debug/JsonReader.h"
 #include "debug/StateDump.h"
@@ -44,6 +46,8 @@ const Range kRanges[] = {
 // What a load may end on its own: an attraction or fever whose time ran out
 // while the arrival clock was held (the title, the guide).
 const char* const kEndedByLoad[] = {"canCreateCustomer", "createCustomerCount", "isFeverTime", "feverCount"};
+// What the clock rule moves at a load, running or not.
+const char* const kStarts[] = {"createStartTime", "eventStartTime", "feverStartTime"};
 const int kMoneyCap = 999999;
 const int kLeavingState = 8;
 const int kEventSeconds = 1800;
@@ -160,6 +164,7 @@ MonkeyChecks::SavedState MonkeyChecks::ReadSaved(const JsonValue& dump) {
     state.values["upCustomers"] = StoredVisitors(dump, "upCustomers");
     state.values["downCustomers"] = StoredVisitors(dump, "downCustomers");
     state.clockRan = dump.NumberAt("lastClock", 0) == GameManager::GetRealTime();
+    state.clock = GameManager::GetRealTime();
     return state;
 }
 
@@ -170,11 +175,25 @@ std::string MonkeyChecks::CompareSaved(const SavedState& want, const SavedState&
             !want.clockRan && std::count(std::begin(kEndedByLoad), std::end(kEndedByLoad), name) > 0;
         if (mayEnd)
             continue;
-        if (it == got.values.end() || it->second != text)
-            return name + " was saved as " + text + " but loads as " +
-                   (it == got.values.end() ? std::string("nothing") : it->second);
+        const std::string expected = ExpectedAfterLoad(name, text, want, got);
+        if (it == got.values.end() || it->second != expected)
+            return name + " was saved as " + text +
+                   (expected != text ? ", to load as " + expected + " by the clock," : std::string()) +
+                   " but loads as " + (it == got.values.end() ? std::string("nothing") : it->second);
     }
     return "";
+}
+
+// The clock rule at a load: a save from the future (its clock ahead of the
+// load's) counts as no time, so every start moves back by the gap; and a start
+// still ahead of the load's clock starts at the load.
+std::string MonkeyChecks::ExpectedAfterLoad(const std::string& name, const std::string& saved,
+                                            const SavedState& want, const SavedState& got) {
+    if (std::count(std::begin(kStarts), std::end(kStarts), name) == 0)
+        return saved;
+    long long start = std::strtoll(saved.c_str(), nullptr, 10) - std::max(0LL, want.clock - got.clock);
+    start = std::clamp<long long>(std::min(start, got.clock), INT_MIN, INT_MAX);
+    return std::to_string(start);
 }
 
 std::string MonkeyChecks::CheckDump(long event) {

@@ -39,9 +39,12 @@ private:
     struct SavedState {
         std::map<std::string, std::string> values;
         bool clockRan = false;  // the arrival clock had run at the time of the save
+        long long clock = 0;    // the clock at the save
     };
     static SavedState ReadSaved(const JsonValue& dump);
     static std::string CompareSaved(const SavedState& want, const SavedState& got);
+    static std::string ExpectedAfterLoad(const std::string& name, const std::string& saved,
+                                         const SavedState& want, const SavedState& got);
 
     std::string CheckDump(long event);
     std::string CheckRanges(const JsonValue& dump) const;
