@@ -147,9 +147,16 @@ void CIconManager::OnTouchMoved(const eng::Vec2& p) {
         moveButton->setTexture(MoveImage(false));
 }
 
+// A touch that a day change overtook (a drag over a visitor starts one)
+// ends on no control: the street is leaving for the fireworks, and a window
+// opened now could be neither used nor closed until it is back.
 void CIconManager::OnTouchEnded(const eng::Vec2& p) {
     if (CWindowBase* w = TouchedWindow())
         w->OnTouchEnded(p);
+    if (GameManager::GetInstance()->GetIsDayChange()) {
+        touchDownIcon = CONTROL_NONE;
+        isMovePress = false;
+    }
     auto rect = [](const eng::Sprite* s, float fx, float fy) {
         return GameManager::GetSpriteRect(s, fx, fy);
     };

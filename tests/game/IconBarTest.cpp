@@ -89,6 +89,40 @@ TEST_F(IconBarTest, TouchesThatEndOnAnotherControlOrStartInADayChangeDoNothing) 
     EXPECT_EQ(Kind(), CIconManager::WINDOW_NONE) << "the touch began during the day change";
 }
 
+// A drag that goes down on a control, crosses a visitor whose tap starts
+// the day change and comes back up on the control: the street is on its way
+// to the fireworks, and the bar neither opens a window nor plays a sound.
+TEST_F(IconBarTest, ATouchThatADayChangeInterruptsOpensNothingOnItsEnd) {
+    const struct {
+        const char* name;
+        eng::Vec2 control;
+    } cases[] = {
+        {"attraction icon", kMainIcon[0]}, {"stall icon", kMainIcon[1]}, {"event icon", kMainIcon[2]},
+        {"memories icon", kMainIcon[3]},   {"option button", kOption},   {"move button", kMove},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Heard();
+        Dispatcher()->dispatchTouchBegan(c.control);
+        Dispatcher()->dispatchTouchMoved(eng::Vec2(320, 600));
+        gm()->SetIsDayChange(true);  // what the visitor under the finger starts
+        gm()->SetScreenState(GameManager::SCREEN_OVERVIEW);
+        Dispatcher()->dispatchTouchMoved(c.control);
+        Dispatcher()->dispatchTouchEnded(c.control);
+        Frame();
+        EXPECT_EQ(Kind(), CIconManager::WINDOW_NONE);
+        EXPECT_FALSE(gm()->GetIsOpenMenu());
+        EXPECT_EQ(gm()->GetScreenState(), GameManager::SCREEN_OVERVIEW);
+        EXPECT_TRUE(Heard().empty());
+        EXPECT_TRUE(ShowsFrame(Bar()->GetOptionButton(), "UI_Top_Button_Option.png"));
+        if (Bar()->GetWindow())
+            Bar()->DeleteWindow();  // keeps the next case clean when this one failed
+        gm()->SetIsDayChange(false);
+        gm()->SetScreenState(GameManager::SCREEN_PLAY2);
+        Frames(300);  // back on the street, the bar faded in
+    }
+}
+
 TEST_F(IconBarTest, OptionAndMoveButtonsActOnlyWithNoWindowOpen) {
     ASSERT_EQ(gm()->GetScreenState(), GameManager::SCREEN_PLAY2);
     Tap(kMove);
