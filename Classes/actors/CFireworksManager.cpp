@@ -175,8 +175,9 @@ std::unique_ptr<CFireworks> CFireworksManager::CreateSpark(const eng::Color3B& a
     GameManager* g = GameManager::GetInstance();
     const PatternRow& row = kPatterns[pattern];
     const float scale = sprite->getScale() + g->GetRandom(kSparkScaleMin, kSparkScaleMax);
-    const float dx = g->GetRandom(-1.0f, 1.0f);
-    const float dy = g->GetRandom(-1.0f, 1.0f);
+    // Whole draws: eight rays, and a ninth of the sparks at the centre or falling straight.
+    const float dx = static_cast<float>(g->GetRandom(-1, 1));
+    const float dy = static_cast<float>(g->GetRandom(-1, 1));
     const float speed = static_cast<float>(g->GetRandom(row.speedMin, row.speedMax));
     const eng::Color3B first = row.ownColor ? RandomColor() : a;
     const eng::Color3B second = row.secondColor ? b : eng::Color3B::BLACK;

@@ -3,8 +3,10 @@
 // fades, damping, second dots and trail; and a shell that goes leaves no dot
 // behind.
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "FireworksFixture.h"
@@ -148,6 +150,35 @@ TEST_F(ShellTest, EachPatternHasItsSparksColoursAnglesAndSpeeds) {
         }
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+// A scatter spark's direction is two whole draws from -1 to 1: after the
+// burst frame's step it has gone along one of eight rays (equally far in x
+// and y on a diagonal) or stayed at the centre, each about a ninth of the time.
+TEST_F(ShellTest, ScatterSparksFlyAlongEightRaysOrStayAtTheCentre) {
+    std::map<std::pair<int, int>, int> rays;  // (sign x, sign y) -> sparks
+    int bursts = 0;
+    for (uint32_t seed = 1; seed < 400 && bursts < 6; ++seed) {
+        std::unique_ptr<Shell> shell = BurstShell(seed);
+        if (shell->GetPattern() != 0)
+            continue;
+        ++bursts;
+        for (int i = 0; i < Shell::kSparkSlots; ++i) {
+            const eng::Vec2 d = shell->GetSpark(i)->GetPosition() - shell->GetPosition();
+            const auto sign = [](float v) { return std::fabs(v) < 1e-2f ? 0 : (v > 0 ? 1 : -1); };
+            const int sx = sign(d.x), sy = sign(d.y);
+            if (sx != 0 && sy != 0) {
+                ASSERT_NEAR(std::fabs(d.x), std::fabs(d.y), 1e-3f)
+                    << "spark " << i << " is off the diagonals";
+            }
+            ++rays[{sx, sy}];
+        }
+    }
+    ASSERT_EQ(bursts, 6);
+    EXPECT_EQ(rays.size(), 9u) << "eight rays and the centre";
+    for (const auto& [ray, sparks] : rays) {
+        EXPECT_TRUE(sparks > 30 && sparks < 110) << ray.first << "," << ray.second << ": " << sparks;
+    }
 }
 
 TEST_F(ShellTest, AFullTailTakesNoNewParticle) {
