@@ -100,6 +100,7 @@ private:
     void RemoveRewardPrompt();
     void TouchTitle();
     void TouchRevueNotice(const eng::Vec2& p);
+    int RevueSlotAt(const eng::Vec2& p) const;
     void RemoveRevueNotice();
     static bool IsTutorialFinished();
 
@@ -123,17 +124,18 @@ private:
     eng::Sprite* rewardAcceptButton = nullptr;
     eng::Sprite* rewardDeclineButton = nullptr;
     int rewardTouchDown = 0;  // the prompt's button the touch began on: 0 none, 1 accept, 2 decline
-    eng::Sprite* reviewNotice[kReviewNoticeCount] = {};        // review prompt: back, then three buttons
-    bool isTitleTapped = false;                                // the player has tapped the title
-    float lightSwingTimer = 0.0f;                              // seconds of lantern swing during fever
-    int loadedTextureCount = 0;                                // atlases finished loading
-    bool isTextureLoaded = false;                              // all atlases loaded
-    bool isObjInit = false;                                    // InitObj has run
-    bool isLogo = false;                                       // the logo is on screen
-    int textureListCount = 3;                                  // atlases to load
-    float loadTimer = 0.0f;                                    // seconds spent waiting for the atlases
-    float logoTimer = 0.0f;                                    // seconds since the logo was shown
-    float blinkTimer = 0.0f;                                   // seconds into the blink of tapToStart
-    bool isRevueOffered = false;                               // the review prompt was shown in this run
+    eng::Sprite* reviewNotice[kReviewNoticeCount] = {};  // review prompt: back, then three buttons
+    int revueTouchDown = -1;       // what of the review prompt the touch began on: -1 not shown, else a slot
+    bool isTitleTapped = false;    // the player has tapped the title
+    float lightSwingTimer = 0.0f;  // seconds of lantern swing during fever
+    int loadedTextureCount = 0;    // atlases finished loading
+    bool isTextureLoaded = false;  // all atlases loaded
+    bool isObjInit = false;        // InitObj has run
+    bool isLogo = false;           // the logo is on screen
+    int textureListCount = 3;      // atlases to load
+    float loadTimer = 0.0f;        // seconds spent waiting for the atlases
+    float logoTimer = 0.0f;        // seconds since the logo was shown
+    float blinkTimer = 0.0f;       // seconds into the blink of tapToStart
+    bool isRevueOffered = false;   // the review prompt was shown in this run
     eng::EventListenerTouchOneByOne* touchListener = nullptr;  // fixed priority: removed at clean-up
 };

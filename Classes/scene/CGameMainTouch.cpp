@@ -85,6 +85,7 @@ bool CGameMain::onTouchBegan(eng::Touch* touch, void*) {
     eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     rewardTouchDown =
         rewardPrompt ? RewardButtonAt(rewardAcceptButton, rewardDeclineButton, p) : int(REWARD_NONE);
+    revueTouchDown = reviewNotice[REVUE_BG] ? RevueSlotAt(p) : -1;
     GameManager* gm = GameManager::GetInstance();
     if (!gm->GetIsGameMain())
         return true;
@@ -216,19 +217,35 @@ void CGameMain::CreateRevueNotice() {
     reviewNotice[REVUE_NEVER] = AddSprite("review_button02.png", 145.0f, 333.0f, 905.0f);
 }
 
-// Wherever the touch ends, the prompt goes.
+// The button under p, or the back (REVUE_BG) beside the buttons.
+int CGameMain::RevueSlotAt(const eng::Vec2& p) const {
+    for (int slot : {REVUE_NOW, REVUE_LATER, REVUE_NEVER}) {
+        if (GameManager::GetSpriteRect(reviewNotice[slot], 1.0f, 1.0f).containsPoint(p))
+            return slot;
+    }
+    return REVUE_BG;
+}
+
+// Wherever a touch that began on the prompt ends, the prompt goes; a button
+// answers only a touch that began on it. A touch that began before the
+// prompt showed leaves it up.
 void CGameMain::TouchRevueNotice(const eng::Vec2& p) {
+    const int down = revueTouchDown;
+    revueTouchDown = -1;
+    if (down < 0)
+        return;
+    const int slot = RevueSlotAt(p) == down ? down : int(REVUE_BG);
     eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    if (GameManager::GetSpriteRect(reviewNotice[REVUE_NOW], 1.0f, 1.0f).containsPoint(p)) {
+    if (slot == REVUE_NOW) {
         PlaySe("SYS_001.mp3");
         store->setBoolForKey("isRevue", true);
         store->flush();
         OpenStoreLink();
-    } else if (GameManager::GetSpriteRect(reviewNotice[REVUE_LATER], 1.0f, 1.0f).containsPoint(p)) {
+    } else if (slot == REVUE_LATER) {
         PlaySe("SYS_002.mp3");
         store->setIntegerForKey("revueCount", 0);
         store->flush();
-    } else if (GameManager::GetSpriteRect(reviewNotice[REVUE_NEVER], 1.0f, 1.0f).containsPoint(p)) {
+    } else if (slot == REVUE_NEVER) {
         PlaySe("SYS_002.mp3");
         store->setBoolForKey("isRevue", true);
         store->flush();

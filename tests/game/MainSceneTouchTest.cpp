@@ -193,6 +193,47 @@ TEST_F(MainSceneTest, ReviewPromptShowsAtTheThresholdAndEachButtonAnswersIt) {
     }
 }
 
+// The buttons' rule holds for the review prompt too: a touch that began
+// before the prompt showed leaves it up, and a button acts only for a touch
+// that began and ended on it (one that began on the prompt still sends it
+// away wherever it ends).
+TEST_F(MainSceneTest, ReviewPromptAnswersOnlyATouchThatBeganOnIt) {
+    const eng::Vec2 review(145, 537), later(145, 435), beside(600, 1000);
+    const struct {
+        const char* name;
+        bool promptFirst;  // up before the touch begins; else shown between its start and end
+        eng::Vec2 from, to;
+        bool gone, storeLink;
+    } cases[] = {
+        {"began before the prompt, ended on review", false, review, review, false, false},
+        {"from later to review", true, later, review, true, false},
+        {"from beside to review", true, beside, review, true, false},
+        {"on review", true, review, review, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFreshState();
+        logs.clear();
+        BootToStreets();
+        MainSceneProbe p = Probe();
+        if (c.promptFirst) {
+            store()->setIntegerForKey("revueCount", 5);
+            Frame();
+        }
+        Dispatcher()->dispatchTouchBegan(c.from);
+        if (!c.promptFirst) {
+            store()->setIntegerForKey("revueCount", 5);
+            Frame();
+        }
+        ASSERT_NE(p.reviewNotice(0), nullptr);
+        Dispatcher()->dispatchTouchEnded(c.to);
+        EXPECT_EQ(p.reviewNotice(0) == nullptr, c.gone);
+        EXPECT_EQ(Logged("UtilImpl::execByUrl"), c.storeLink);
+        EXPECT_EQ(store()->getBoolForKey("isRevue"), c.storeLink);
+        Shutdown();
+    }
+}
+
 TEST_F(MainSceneTest, ReviewPromptStaysAwayOnceAnsweredForGoodOrWhileAWindowIsOpen) {
     BootToStreets();
     MainSceneProbe p = Probe();
