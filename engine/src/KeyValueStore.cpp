@@ -1,8 +1,8 @@
 // The SQLite-backed settings store: opening (with the damaged-file,
-// foreign-journal and unwritable-folder fallbacks), typed reads over the
-// in-memory map, the one-transaction flush, checkpoints and kept copies.
-// Every statement binds its values; no key or path ever becomes part of SQL
-// text.
+// foreign-journal and unwritable-store fallbacks), typed reads over the
+// in-memory map, the one-transaction flush, saving again once an unwritable
+// store can be written, checkpoints and kept copies. Every statement binds
+// its values; no key or path ever becomes part of SQL text.
 #include "eng/KeyValueStore.h"
 
 #include <sqlite3.h>
@@ -14,9 +14,8 @@
 #include <cstdio>
 
 #include "StoreFiles.h"
-#include "StoreRows.h"
+#include "StoreOpen.h"
 #include "StoreSchema.h"
-#include "StoreWal.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
 
@@ -24,25 +23,13 @@ namespace eng {
 
 namespace {
 
-struct Connection {
-    sqlite3* handle = nullptr;
-    sqlite3_stmt* upsert = nullptr;       // the one write statement of a flush
-    sqlite3_stmt* countCommit = nullptr;  // and the stamp every commit writes
-    ~Connection() {
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(countCommit);
-        // The last connection to close checkpoints the WAL into the database and removes it.
-        sqlite3_close_v2(handle);
-    }
-};
+using storeopen::OpenResult;
 
 KeyValueStore* g_instance = nullptr;
 
-enum class OpenResult { OK, DAMAGED, FAILED };
-
-bool isDamageCode(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+KeyValueStore::SaveListener& saveListener() {
+    static KeyValueStore::SaveListener listener;
+    return listener;
 }
 
 // Converts without undefined behaviour for any stored number.
@@ -64,124 +51,6 @@ float toFloat(double n) {
         return n > 0 ? FLT_MAX : -FLT_MAX;
     }
     return static_cast<float>(n);
-}
-
-OpenResult checkAndLoad(sqlite3* db, const std::string& path,
-                        std::map<std::string, KeyValueStore::Value>& values, std::string& why) {
-    std::string verdict;
-    int rc = storeschema::queryText(db, "PRAGMA integrity_check", verdict);
-    if (rc != SQLITE_OK || verdict != "ok") {
-        why = rc != SQLITE_OK ? sqlite3_errstr(rc) : verdict;
-        return isDamageCode(rc) || rc == SQLITE_OK ? OpenResult::DAMAGED : OpenResult::FAILED;
-    }
-    rc = storeschema::prepareSchema(db, path);
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) {
-        why = sqlite3_errstr(rc);
-        return (rc & 0xff) == SQLITE_ERROR ? OpenResult::DAMAGED : OpenResult::FAILED;
-    }
-    // A read-only file still gives its values; a foreign table of the same name does not load.
-    int loaded = storerows::loadRows(db, values);
-    if (loaded != SQLITE_OK) {
-        why = sqlite3_errmsg(db);
-        return isDamageCode(loaded) || loaded == SQLITE_ERROR ? OpenResult::DAMAGED : OpenResult::FAILED;
-    }
-    if (rc != SQLITE_OK) {
-        why = sqlite3_errstr(rc);
-        return OpenResult::FAILED;
-    }
-    return OpenResult::OK;
-}
-
-OpenResult setJournal(sqlite3* db, std::string& why) {
-    std::string mode;
-    int rc = storeschema::queryText(db, "PRAGMA journal_mode=WAL", mode);
-    if (rc != SQLITE_OK || mode != "wal") {
-        why = rc != SQLITE_OK ? sqlite3_errstr(rc) : "no WAL journal (" + mode + ")";
-        return OpenResult::FAILED;
-    }
-    // With WAL, NORMAL leaves a commit in the file system's hands: it survives a
-    // killed process, and a power cut may lose the last commits but leaves a
-    // consistent store. Only checkpoints sync, and checkpoint() is called when
-    // the game goes to the background or quits; a commit each arrival would
-    // otherwise sync the disk about once a second of play.
-    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        why = sqlite3_errstr(rc);
-        return OpenResult::FAILED;
-    }
-    return OpenResult::OK;
-}
-
-// Judged before SQLite opens the file: opening would apply a foreign journal,
-// and a foreign or empty database would reset or discard a journal beside it
-// that still holds the last commits.
-OpenResult checkFiles(const std::string& path, std::string& why) {
-    if (storefiles::hasForeignHeader(path)) {
-        why = "not a database";
-        return OpenResult::DAMAGED;
-    }
-    if (storewal::isOrphaned(path, why)) {
-        return OpenResult::DAMAGED;
-    }
-    storewal::Verdict wal = storewal::judge(path);
-    if (!wal.foreign) {
-        if (!wal.why.empty()) {
-            log("KeyValueStore: cannot tell whether %s-wal belongs to %s (%s); opening them as they are",
-                path.c_str(), path.c_str(), wal.why.c_str());
-        }
-        return OpenResult::OK;
-    }
-    std::string aside;
-    if (!storefiles::moveWalAside(path, aside)) {
-        why = "its -wal does not belong to it (" + wal.why + ") and cannot be moved aside";
-        return OpenResult::FAILED;
-    }
-    log("KeyValueStore: %s-wal does not belong to %s (%s); moved to %s, opening the store without it",
-        path.c_str(), path.c_str(), wal.why.c_str(), aside.c_str());
-    return OpenResult::OK;
-}
-
-OpenResult prepareStatements(Connection* db, std::string& why) {
-    int rc = sqlite3_prepare_v2(db->handle, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)",
-                                -1, &db->upsert, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v2(db->handle, storeschema::kCountCommit, -1, &db->countCommit, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        why = sqlite3_errmsg(db->handle);
-        return OpenResult::FAILED;
-    }
-    return OpenResult::OK;
-}
-
-OpenResult openDb(const std::string& path, Connection* db,
-                  std::map<std::string, KeyValueStore::Value>& values, std::string& why) {
-    OpenResult r = checkFiles(path, why);
-    if (r != OpenResult::OK) {
-        return r;
-    }
-    int rc = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        why = sqlite3_errstr(rc);
-        return OpenResult::FAILED;
-    }
-    sqlite3_extended_result_codes(db->handle, 1);
-    sqlite3_busy_timeout(db->handle, 2000);
-    r = checkAndLoad(db->handle, path, values, why);
-    if (r == OpenResult::OK) {
-        r = setJournal(db->handle, why);
-    }
-    return r == OpenResult::OK ? prepareStatements(db, why) : r;
-}
-
-void bindRow(sqlite3_stmt* st, const std::string& key, const KeyValueStore::Value& v) {
-    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 2, static_cast<int>(v.type));
-    if (v.type == KeyValueStore::Type::FLOAT) {
-        sqlite3_bind_double(st, 3, v.number);
-    } else {
-        sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(v.number));
-    }
 }
 
 int stepOnce(sqlite3* db, sqlite3_stmt* st) {
@@ -230,37 +99,96 @@ bool writeCopy(sqlite3* db, const std::string& copy, std::string& why) {
 
 }  // namespace
 
-struct KeyValueStore::Db : Connection {};
+struct KeyValueStore::Db : storeopen::Connection {};
+
+// A store that could not be written keeps what memory holds; that may be
+// saved later only over the very files it was read from.
+struct KeyValueStore::Reopen {
+    storefiles::Fingerprint left;  // the files as the failed open left them
+};
 
 KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
     if (path.empty()) {
         return;
     }
     std::string why;
-    // db_ is set only on success, so a failed open leaves the store in memory.
-    auto attempt = [&] {
-        auto db = std::make_unique<Db>();
-        OpenResult r = openDb(path, db.get(), values_, why);
-        if (r == OpenResult::OK) {
-            db_ = std::move(db);
-        }
-        return r;
-    };
-    OpenResult r = attempt();
+    bool known = false;
+    storefiles::Journals before = storefiles::journalsPresent(path);
+    bool writable = storefiles::canWriteAll(path);
+    OpenResult r = attempt(values_, why, known);
+    // A journal this process could not write is made anew by SQLite as the
+    // failed connection closes: the second open writes.
+    if (r == OpenResult::FAILED && !writable && storefiles::canWriteAll(path)) {
+        r = attempt(values_, why, known);
+    }
     if (r == OpenResult::DAMAGED) {
         values_.clear();
         std::string aside;
         if (!storefiles::moveDamagedAside(path, aside)) {
             log("KeyValueStore: %s is damaged (%s) and cannot be moved aside; keeping settings in memory",
                 path.c_str(), why.c_str());
+            saveFailure_ = "the store is damaged (" + why + ")";
             return;
         }
         log("KeyValueStore: %s is damaged (%s); moved to %s, starting empty", path.c_str(), why.c_str(),
             aside.c_str());
-        r = attempt();
+        before = storefiles::journalsPresent(path);
+        r = attempt(values_, why, known);
     }
     if (r != OpenResult::OK) {
         log("KeyValueStore: cannot open %s (%s); keeping settings in memory", path.c_str(), why.c_str());
+        saveFailure_ = "the store cannot be opened (" + why + ")";
+        storefiles::removeJournalsMadeSince(path, before);
+        if (r == OpenResult::FAILED && known) {
+            reopen_.reset(new Reopen{storefiles::fingerprint(path)});
+        }
+    }
+}
+
+// db_ is set only on success, so a failed open leaves the store in memory.
+storeopen::OpenResult KeyValueStore::attempt(std::map<std::string, Value>& values, std::string& why,
+                                             bool& known) {
+    auto db = std::make_unique<Db>();
+    OpenResult r = storeopen::open(path_, db.get(), values, why, known);
+    if (r == OpenResult::OK) {
+        db_ = std::move(db);
+    }
+    return r;
+}
+
+// Tried at each flush while the store cannot be written, quietly: the open's
+// failure was said once.
+bool KeyValueStore::reopen() {
+    if (!reopen_ || !storefiles::canWriteAll(path_)) {
+        return false;
+    }
+    if (!(storefiles::fingerprint(path_) == reopen_->left)) {
+        log("KeyValueStore: %s changed while it could not be written; what this run holds is not written "
+            "over it",
+            path_.c_str());
+        reopen_.reset();
+        return false;
+    }
+    std::map<std::string, Value> stored;
+    std::string why;
+    bool known = false;
+    storefiles::Journals before = storefiles::journalsPresent(path_);
+    if (attempt(stored, why, known) != OpenResult::OK) {
+        storefiles::removeJournalsMadeSince(path_, before);
+        reopen_->left = storefiles::fingerprint(path_);
+        return false;
+    }
+    reopen_.reset();
+    dirty_ = values_;
+    log("KeyValueStore: %s can be written again; saving what this run holds", path_.c_str());
+    return true;
+}
+
+void KeyValueStore::noteFlush(const std::string& failure) {
+    bool changed = saveFailure_.empty() != failure.empty();
+    saveFailure_ = failure;
+    if (changed && saveListener()) {
+        saveListener()(failure);
     }
 }
 
@@ -281,6 +209,10 @@ KeyValueStore* KeyValueStore::openAt(const std::string& path) {
 
 void KeyValueStore::setRepeatableIds(uint64_t seed) {
     storeschema::setRepeatableIds(seed);
+}
+
+void KeyValueStore::setSaveListener(SaveListener listener) {
+    saveListener() = std::move(listener);
 }
 
 void KeyValueStore::destroyInstance() {
@@ -330,32 +262,22 @@ void KeyValueStore::setFloatForKey(const std::string& key, float value) {
 }
 
 void KeyValueStore::flush() {
-    if (!db_) {
+    if (!db_ && !reopen()) {
         dirty_.clear();
         return;
     }
     if (dirty_.empty()) {
         return;
     }
-    sqlite3* h = db_->handle;
-    int rc = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
-        bindRow(db_->upsert, it->first, it->second);
-        rc = stepOnce(h, db_->upsert);
-    }
-    if (rc == SQLITE_OK) {
-        rc = stepOnce(h, db_->countCommit);
-    }
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    if (rc != SQLITE_OK) {
+    std::string why;
+    if (storeopen::commitRows(db_.get(), dirty_, why) != SQLITE_OK) {
         // Pending writes stay pending, so the next flush tries them again.
-        log("KeyValueStore: flush of %s failed: %s", path_.c_str(), sqlite3_errmsg(h));
-        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        log("KeyValueStore: flush of %s failed: %s", path_.c_str(), why.c_str());
+        noteFlush(why);
         return;
     }
     dirty_.clear();
+    noteFlush("");
 }
 
 bool KeyValueStore::checkpoint() {

@@ -3,9 +3,11 @@
 #include "StoreFiles.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace eng {
 namespace storefiles {
@@ -27,7 +29,80 @@ bool moveIfPresent(const std::string& from, const std::string& to, bool& moved) 
     return true;
 }
 
+const char* const kFiles[] = {"", "-wal", "-shm"};
+
+const char* kindOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a FIFO";
+    case S_IFSOCK: return "a socket";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    default: return "not a file";
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
 }  // namespace
+
+std::string notRegularFile(const std::string& path) {
+    for (const char* suffix : kFiles) {
+        struct stat st {};
+        if (::stat((path + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            return std::filesystem::path(path).filename().string() + suffix + " is not a regular file (" +
+                   kindOf(st.st_mode) + ")";
+        }
+    }
+    return "";
+}
+
+bool holdsNothing(const std::string& path) {
+    return notRegularFile(path).empty() && fileSize(path) <= 0 && fileSize(path + "-wal") <= 0;
+}
+
+bool canWriteAll(const std::string& path) {
+    for (const char* suffix : kFiles) {
+        if (exists(path + suffix) && ::access((path + suffix).c_str(), W_OK) != 0) {
+            return false;
+        }
+    }
+    return ::access(folderOf(path).c_str(), W_OK | X_OK) == 0;
+}
+
+bool Fingerprint::operator==(const Fingerprint& other) const {
+    return std::memcmp(identity, other.identity, sizeof identity) == 0;
+}
+
+Fingerprint fingerprint(const std::string& path) {
+    Fingerprint f;
+    for (int i = 0; i < 2; ++i) {
+        struct stat st {};
+        if (::stat((path + kFiles[i]).c_str(), &st) == 0) {
+            long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+            long long identity[5] = {1, static_cast<long long>(st.st_dev), static_cast<long long>(st.st_ino),
+                                     static_cast<long long>(st.st_size), mtime};
+            std::memcpy(f.identity[i], identity, sizeof identity);
+        }
+    }
+    return f;
+}
+
+Journals journalsPresent(const std::string& path) {
+    return {exists(path + "-wal"), exists(path + "-shm")};
+}
+
+void removeJournalsMadeSince(const std::string& path, Journals before) {
+    if (!before.shm) {
+        std::remove((path + "-shm").c_str());
+    }
+    if (!before.wal && fileSize(path + "-wal") == 0) {
+        std::remove((path + "-wal").c_str());
+    }
+}
 
 long long fileSize(const std::string& path) {
     struct stat st {};

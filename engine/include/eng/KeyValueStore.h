@@ -5,13 +5,22 @@
 // power cut leaves it as it was after some flush, perhaps not the last one
 // since the last checkpoint. Until a checkpoint (which syncs) or the
 // instance is destroyed, the latest commits live in "<path>-wal" beside the file.
+// A store that cannot be written (not a regular file, read-only, no room for
+// a test commit) is one that cannot be opened: its values, when they could
+// be read, stay in memory, and each flush tries the open again, saving what
+// memory holds once the files it was read from can be written.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace eng {
+
+namespace storeopen {
+enum class OpenResult : int;
+}
 
 class KeyValueStore {
 public:
@@ -56,16 +65,30 @@ public:
     const std::map<std::string, Value>& entries() const { return values_; }
     const std::string& getPath() const { return path_; }
     bool isInMemory() const;
+    // Why what memory holds is not all in the file: the reason the store
+    // could not be opened or its last flush failed; "" once a flush succeeds.
+    const std::string& saveFailure() const { return saveFailure_; }
+    // Called, for every instance, whenever saveFailure() turns from "" to a
+    // reason ("" again once a flush succeeds after failures). For the runner,
+    // which tells the player or the caller.
+    using SaveListener = std::function<void(const std::string& failure)>;
+    static void setSaveListener(SaveListener listener);
 
     ~KeyValueStore();
 
 private:
     explicit KeyValueStore(const std::string& path);
     struct Db;
+    struct Reopen;
+    storeopen::OpenResult attempt(std::map<std::string, Value>& values, std::string& why, bool& known);
+    bool reopen();
+    void noteFlush(const std::string& failure);
     std::unique_ptr<Db> db_;
+    std::unique_ptr<Reopen> reopen_;
     std::string path_;
     std::map<std::string, Value> values_;
     std::map<std::string, Value> dirty_;
+    std::string saveFailure_;
 };
 
 }  // namespace eng
