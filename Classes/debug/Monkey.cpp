@@ -15,8 +15,10 @@
 #include "eng/KeyValueStore.h"
 #include "eng/LoadedLibraries.h"
 #include "eng/Log.h"
+#include "eng/Sprite.h"
 #include "platform/HostBridge.h"
 #include "scene/AppDelegate.h"
+#include "scene/CGameMain.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -30,6 +32,11 @@ const int kHeadlessHeight = 284;
 
 eng::EventDispatcher* Dispatcher() {
     return eng::Director::getInstance()->getEventDispatcher();
+}
+
+const eng::Sprite* RewardDeclineButton() {
+    const CGameMain* scene = GameManager::GetInstance()->GetMainScene();
+    return scene ? scene->GetRewardDeclineButton() : nullptr;
 }
 
 }  // namespace
@@ -97,7 +104,16 @@ void Monkey::Perform(const Action& a) {
     switch (a.kind) {
     case DOWN: Dispatcher()->dispatchTouchBegan(a.point); break;
     case MOVE: Dispatcher()->dispatchTouchMoved(a.point); break;
-    case UP: Dispatcher()->dispatchTouchEnded(a.point); break;
+    case UP: {
+        // Only a touch's end answers the reward prompt: which button it was.
+        const eng::Sprite* decline = RewardDeclineButton();
+        const bool promptUp = decline != nullptr;
+        const bool onDecline = promptUp && GameManager::GetSpriteRect(decline, 1, 1).containsPoint(a.point);
+        Dispatcher()->dispatchTouchEnded(a.point);
+        if (promptUp && !RewardDeclineButton())
+            NoteAnswer(onDecline);
+        break;
+    }
     case CANCEL: Dispatcher()->dispatchTouchCancelled(a.point); break;
     case BACK:
         Dispatcher()->dispatchKeyPressed(eng::KeyCode::KEY_BACK);
@@ -105,6 +121,10 @@ void Monkey::Perform(const Action& a) {
         break;
     case CLOCK: JumpClock(a.value); break;
     case HOST: HostBridge::Report(a.value); break;
+    case VIDEO:
+        ++(a.value == HOST_REWARD_WATCHED ? road.watched : road.unwatched);
+        HostBridge::Report(a.value);
+        break;
     case QUIT: Restart(); break;
     case WAIT: waitFrames = a.value - 1; break;
     default: PerformLifecycle(a.kind); break;
@@ -146,6 +166,7 @@ void Monkey::Restart() {
     queue.clear();
     waitFrames = 0;
     inBackground = false;
+    videoPending = false;  // the host's video went with the process
 }
 
 void Monkey::Boot(const std::string& storePath) {
@@ -177,6 +198,6 @@ std::string Monkey::Summary() const {
                   "monkey: events %ld, hours %.2f (clock jumps +%.1f h, -%.1f h), restarts %ld, ", event,
                   static_cast<double>(frames) / 60.0 / 3600.0, static_cast<double>(forward) / 3600.0,
                   static_cast<double>(backward) / 3600.0, restarts);
-    return text + checks->GetCoverage().Summary() + ", quiet scenes compared " +
+    return text + checks->GetCoverage().Summary() + ", " + FeverRoadSummary() + ", quiet scenes compared " +
            std::to_string(checks->GetQuietChecks()) + ", faults " + std::to_string(fault.empty() ? 0 : 1);
 }

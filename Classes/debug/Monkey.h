@@ -3,7 +3,9 @@
 // are taps, drags and flicks (mostly on what is on the screen: icons,
 // buttons, visitors), odd touches, Back, trips to the background, clock
 // jumps either way, the host's answers, and quits with a restart on the same
-// data folder. It stops at the first broken invariant.
+// data folder; now and then a calm stretch, in which an attraction runs long
+// enough for the fever character, its prompt, the video and the fever. It
+// stops at the first broken invariant.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -14,6 +16,7 @@
 
 #include "eng/Types.h"
 
+class JsonValue;
 class MonkeyChecks;
 
 struct MonkeyOptions {
@@ -43,12 +46,14 @@ public:
     void OnSave();
 
     int GetExitCode() const { return fault.empty() ? 0 : 1; }
-    // "monkey: events E, hours H, restarts R, windows W (...), faults F" and,
-    // after a fault, the event and the rule.
+    // "monkey: events E, hours H, restarts R, windows W (...), pop-ups P
+    // (...), fever characters C, fevers F, prompt answers A (...), videos V
+    // (...), calm stretches S, ..., faults F" and, after a fault, the event
+    // and the rule.
     std::string Summary() const;
 
 private:
-    enum Kind { DOWN, MOVE, UP, CANCEL, BACK, BACKGROUND, FOREGROUND, CLOCK, HOST, QUIT, WAIT };
+    enum Kind { DOWN, MOVE, UP, CANCEL, BACK, BACKGROUND, FOREGROUND, CLOCK, HOST, VIDEO, QUIT, WAIT };
     struct Action {
         Kind kind;
         eng::Vec2 point;
@@ -57,6 +62,23 @@ private:
     struct Target {
         eng::Rect rect;
         int weight;
+    };
+    // A calm stretch: an attraction bought through its window, then 20 to
+    // 40 s with no clock jump, trip away or restart (and on while the fever
+    // character hops, its prompt shows or a fever runs), so that the
+    // character comes, its prompt is answered, the video ends and the fever
+    // runs its 15 s.
+    struct Stretch {
+        bool on = false;
+        bool bought = false;
+        int tapClock = 0;    // the clock when an option was tapped; 0 before
+        long calmUntil = 0;  // the frame from which it may end, set at the purchase
+        long endBy = 0;      // the frame at which it ends, whatever runs
+    };
+    struct FeverRoad {
+        long accepted = 0, declined = 0;  // the prompt's answers
+        long watched = 0, unwatched = 0;  // the videos' ends, as the host reports them
+        long stretches = 0;
     };
 
     // MonkeyEvents.cpp: the events and where they touch.
@@ -70,6 +92,18 @@ private:
     eng::Vec2 PickPoint();
     std::vector<Target> Targets() const;
     int Roll(int lo, int hi);
+    void PlanTap(const eng::Vec2& p);
+
+    // MonkeyStretch.cpp: the calm stretch and the prompt's road.
+    void BeginStretch();
+    bool PlanStretch();
+    bool PlanPurchase(const JsonValue& dump);
+    bool PlanFeverChara(const JsonValue& dump);
+    void PlanAnswer(const JsonValue& dump);
+    void PlanVideo();
+    void PlanCalm();
+    void NoteAnswer(bool onDecline);
+    std::string FeverRoadSummary() const;
 
     void FirstStep();
     bool PlayNextAction();
@@ -92,5 +126,8 @@ private:
     bool stepped = false;    // a frame has run since the first step
     bool clockHeld = false;  // a restart is loading
     bool inBackground = false;
+    bool videoPending = false;  // the prompt was accepted: the host owes the video's end
+    Stretch stretch;
+    FeverRoad road;
     std::string fault;
 };

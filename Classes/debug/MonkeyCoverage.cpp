@@ -46,11 +46,18 @@ void MonkeyCoverage::Note(const JsonValue& dump) {
             ++popUps[i];
         lastUp[i] = up[i];
     }
+    const bool chara = IsSet(dump.Find("feverChara"));
+    const bool fever = IsTrue(dump.Find("isFeverTime"));
+    feverCharas += chara && !lastChara ? 1 : 0;
+    fevers += fever && !lastFever ? 1 : 0;
+    lastChara = chara;
+    lastFever = fever;
 }
 
 void MonkeyCoverage::Reset() {
     lastKind = -1;
     for (bool& up : lastUp) up = false;
+    lastChara = false;
 }
 
 long MonkeyCoverage::GetWindows() const {
@@ -68,5 +75,5 @@ long MonkeyCoverage::GetPopUps() const {
 std::string MonkeyCoverage::Summary() const {
     return "windows " + std::to_string(GetWindows()) + " (" + Counts(kWindowNames, windows, kWindowKinds) +
            "), pop-ups " + std::to_string(GetPopUps()) + " (" + Counts(kPopUpNames, popUps, kPopUpKinds) +
-           ")";
+           "), fever characters " + std::to_string(feverCharas) + ", fevers " + std::to_string(fevers);
 }

@@ -34,15 +34,16 @@ enum EventKind {
     EVENT_AWAY,
     EVENT_CLOCK,
     EVENT_HOST,
-    EVENT_QUIT
+    EVENT_QUIT,
+    EVENT_STRETCH
 };
 // Event weights, out of their sum: for play, and for saving heavily (a trip
 // to the background is a full save and a checkpoint).
 // clang-format off
-const int kWeights[][EVENT_QUIT + 1] = {
-    // tap  anywhere  drag  flick  odd  wait  back  away  clock  host  quit
-    {  520,       60,   80,    60,  20,  108,   30,   40,    40,   40,    2},
-    {  300,       20,   40,    20,  10,   20,   20,  500,    40,   20,   10},
+const int kWeights[][EVENT_STRETCH + 1] = {
+    // tap  anywhere  drag  flick  odd  wait  back  away  clock  host  quit  stretch
+    {  520,       60,   80,    60,  20,  108,   30,   40,    40,   40,    2,       1},
+    {  300,       20,   40,    20,  10,   20,   20,  500,    40,   20,   10,       1},
 };
 // clang-format on
 
@@ -130,10 +131,18 @@ eng::Vec2 Monkey::PickPoint() {
     return eng::Vec2(r.origin.x + r.size.width * f(random), r.origin.y + r.size.height * f(random));
 }
 
+// A run opens with a calm stretch, so that even a short one reaches the
+// reward prompt.
 void Monkey::Plan() {
+    if (videoPending)
+        return PlanVideo();
+    if (event == 1)
+        return BeginStretch();
+    if (stretch.on && PlanStretch())
+        return;
     const int* weights = kWeights[options.saving ? 1 : 0];
     int total = 0;
-    for (int kind = 0; kind <= EVENT_QUIT; ++kind) total += weights[kind];
+    for (int kind = 0; kind <= EVENT_STRETCH; ++kind) total += weights[kind];
     int pick = Roll(1, total), kind = 0;
     while ((pick -= weights[kind]) > 0) ++kind;
     switch (kind) {
@@ -154,14 +163,18 @@ void Monkey::Plan() {
     case EVENT_HOST:
         queue.push_back({HOST, {}, Roll(0, 2) ? HOST_REWARD_WATCHED : HOST_REWARD_DECLINED});
         break;
-    default: queue.push_back({QUIT, {}, 0}); break;
+    case EVENT_QUIT: queue.push_back({QUIT, {}, 0}); break;
+    default: BeginStretch(); break;
     }
 }
 
 void Monkey::PlanTouch(int kind) {
-    eng::Vec2 p = kind == EVENT_TAP_TARGET
-                      ? PickPoint()
-                      : eng::Vec2(static_cast<float>(Roll(0, 640)), static_cast<float>(Roll(0, 1136)));
+    PlanTap(kind == EVENT_TAP_TARGET
+                ? PickPoint()
+                : eng::Vec2(static_cast<float>(Roll(0, 640)), static_cast<float>(Roll(0, 1136))));
+}
+
+void Monkey::PlanTap(const eng::Vec2& p) {
     queue.push_back({DOWN, p, 0});
     queue.push_back({UP, p, 0});
 }

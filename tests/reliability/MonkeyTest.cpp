@@ -1,11 +1,13 @@
 // The monkey through the real executable: a few thousand events from a new
-// game and from a busy stored game end with no fault, having restarted and
-// opened windows; and a broken invariant stops it at once, naming the event
-// and the rule, with the state beside the store.
+// game and from a busy stored game end with no fault, having restarted,
+// opened windows and answered the reward prompt; and a broken invariant
+// stops it at once, naming the event and the rule, with the state beside the
+// store.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -16,6 +18,7 @@ namespace {
 
 struct Summary {
     long events = -1, restarts = -1, windows = -1, faults = -1;
+    long prompts = -1, answers = -1;
 };
 
 // "monkey: events E, hours H (...), restarts R, windows W (...), ..., faults F"
@@ -31,15 +34,23 @@ Summary ReadSummary(const std::string& output) {
         s.windows = std::stol(m[3]);
         s.faults = std::stol(m[4]);
     }
+    static const std::regex prompts("reward prompt ([0-9]+)"), answers("prompt answers ([0-9]+)");
+    if (std::regex_search(output, m, prompts))
+        s.prompts = std::stol(m[1]);
+    if (std::regex_search(output, m, answers))
+        s.answers = std::stol(m[1]);
     return s;
 }
 
-int RunMonkey(const ServicesTestDir& dir, const std::vector<std::string>& args, std::string& output) {
-    const std::string out = dir / "out.txt";
+pid_t StartMonkey(const ServicesTestDir& dir, const std::vector<std::string>& args) {
     std::vector<std::string> all = {"--data-dir", dir / "data"};
     all.insert(all.end(), args.begin(), args.end());
-    int code = yomise_process::Wait(yomise_process::Start(all, out));
-    output = ServicesTestDir::read(out);
+    return yomise_process::Start(all, dir / "out.txt");
+}
+
+int RunMonkey(const ServicesTestDir& dir, const std::vector<std::string>& args, std::string& output) {
+    int code = yomise_process::Wait(StartMonkey(dir, args));
+    output = ServicesTestDir::read(dir / "out.txt");
     return code;
 }
 
@@ -55,18 +66,47 @@ TEST(MonkeyTest, PlaysFromANewGameAndFromAStoredOneWithoutFault) {
         {"new game", {"--monkey", "11", "--events", "2500"}, 2500},
         {"busy stored game", {"--monkey", "12", "--events", "1500", "--store-seed", seeds}, 1500},
     };
-    for (const auto& run : runs) {
-        SCOPED_TRACE(run.name);
-        ServicesTestDir dir;
-        std::string output;
-        ASSERT_EQ(RunMonkey(dir, run.args, output), 0)
-            << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+    // Side by side: each is a minute's play or so.
+    ServicesTestDir dirs[std::size(runs)];
+    pid_t pids[std::size(runs)];
+    for (size_t i = 0; i < std::size(runs); ++i) pids[i] = StartMonkey(dirs[i], runs[i].args);
+    for (size_t i = 0; i < std::size(runs); ++i) {
+        SCOPED_TRACE(runs[i].name);
+        const int code = yomise_process::Wait(pids[i]);
+        const std::string output = ServicesTestDir::read(dirs[i] / "out.txt");
+        ASSERT_EQ(code, 0) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
         Summary s = ReadSummary(output);
-        EXPECT_EQ(s.events, run.events);
+        EXPECT_EQ(s.events, runs[i].events);
         EXPECT_EQ(s.faults, 0);
         EXPECT_GT(s.windows, 0) << "no window was opened";
         EXPECT_GT(s.restarts, 0) << "the game never quit and came back";
+        EXPECT_GT(s.prompts, 0) << "the reward prompt never showed";
+        EXPECT_GT(s.answers, 0) << "the reward prompt was never answered";
     }
+}
+
+// Two runs of one seed, side by side, end in the same state, the calm stretch
+// with its reward prompt among what they played.
+TEST(MonkeyTest, TheSameSeedRepeatsTheSameRun) {
+    ServicesTestDir dirs[2];
+    pid_t pids[2];
+    for (int i = 0; i < 2; ++i)
+        pids[i] =
+            StartMonkey(dirs[i], {"--monkey", "5", "--events", "700", "--dump-state", dirs[i] / "end.json"});
+    std::string outputs[2], dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(yomise_process::Wait(pids[i]), 0);
+        outputs[i] = ServicesTestDir::read(dirs[i] / "out.txt");
+        dumps[i] = ServicesTestDir::read(dirs[i] / "end.json");
+    }
+    EXPECT_GT(ReadSummary(outputs[0]).prompts, 0);
+    EXPECT_EQ(ReadSummary(outputs[0]).events, 700);
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[0], dumps[1]);
+    std::smatch m[2];
+    ASSERT_TRUE(std::regex_search(outputs[0], m[0], std::regex("monkey: events .*")));
+    ASSERT_TRUE(std::regex_search(outputs[1], m[1], std::regex("monkey: events .*")));
+    EXPECT_EQ(m[0].str(), m[1].str());
 }
 
 // A store that holds a count the game never reaches by play: the first check
