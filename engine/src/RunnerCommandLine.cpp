@@ -3,6 +3,8 @@
 // argument gives a line of normal length.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "RunnerScript.h"
 #include "WindowSize.h"
@@ -72,6 +74,78 @@ bool applyFlag(RunnerOptions& o, const std::string& arg) {
     return true;
 }
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t n = c < 0x80                 ? 0
+                   : c >= 0xC2 && c <= 0xDF ? 1
+                   : c >= 0xE0 && c <= 0xEF ? 2
+                   : c >= 0xF0 && c <= 0xF4 ? 3
+                                            : 9;
+        if (n == 9 || text.size() - i <= n) {  // a lead byte that is none, or too few bytes after it
+            return false;
+        }
+        unsigned char second = n ? static_cast<unsigned char>(text[i + 1]) : 0x80;
+        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
+            (c == 0xF4 && second > 0x8F)) {
+            return false;
+        }
+        for (size_t k = 1; k <= n; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += n + 1;
+    }
+    return true;
+}
+
+// Bytes outside printable ASCII as \xNN, so that the message itself is text.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : clipForMessage(text)) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        out += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : std::string(hex);
+    }
+    return out;
+}
+
+// The folder FileUtils makes the default from, as it reads the environment;
+// "" when the environment names none.
+std::string defaultDataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && xdg[0] == '/') {
+        return xdg;
+    }
+    return home && home[0] != '\0' ? home : "";
+}
+
+// Without a folder the environment names, the default would be the current
+// folder: a save wherever the program happened to start, and a new game when
+// it starts elsewhere. A path that is not UTF-8 cannot be handed to the host,
+// whose strings are Unicode: it would write somewhere else.
+bool checkDataFolder(const RunnerOptions& o, std::string& error) {
+    std::string folder = o.dataDir.empty() ? defaultDataHome() : o.dataDir;
+    if (folder.empty()) {
+        error =
+            "no data folder: neither XDG_DATA_HOME (an absolute path) nor HOME is set; name one with "
+            "--data-dir DIR";
+        return false;
+    }
+    std::error_code ec;
+    std::string full = std::filesystem::absolute(folder, ec).string();
+    if (!isUtf8(ec ? folder : full)) {
+        error = "the data folder's path is not UTF-8 (" + escaped(ec ? folder : full) +
+                "); choose one whose path is with --data-dir DIR";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Runner::parse(int argc, char** argv) {
@@ -99,6 +173,11 @@ bool Runner::parse(int argc, char** argv) {
     if (options_.headless && (options_.fullscreen || options_.windowScale > 0.0)) {
         std::fprintf(stderr, "%s: --fullscreen and --window-scale are for the window, not --headless\n",
                      prog);
+        return false;
+    }
+    std::string folderError;
+    if (!checkDataFolder(options_, folderError)) {
+        std::fprintf(stderr, "%s: %s\n", prog, folderError.c_str());
         return false;
     }
     if (resources.empty()) {
