@@ -47,7 +47,7 @@ std::string GameLibraryPath() {
 
 JavaVM* StartJvm() {
     std::string classPath = std::string("-Djava.class.path=") + YOMISE_JAVA_OUT + "/desktop";
-    std::string reduceSignals = "-Xrs";  // leave SIGINT, SIGTERM and SIGQUIT to the runner
+    std::string reduceSignals = "-Xrs";  // leave SIGTERM, SIGINT, SIGHUP and SIGQUIT to the runner
     JavaVMOption options[2] = {{&classPath[0], nullptr}, {&reduceSignals[0], nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_10;
@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
         code = 2;
     // Process teardown: the delegate (a restarted run's latest) saves once more if it has not yet.
     delete eng::Application::getInstance();
+    code = runner.checkLastSave(code);
     // Closing the store folds its journal into the file: a finished run leaves
     // one complete store.db, the same bytes for the same run.
     eng::KeyValueStore::destroyInstance();

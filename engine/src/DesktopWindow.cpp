@@ -1,6 +1,10 @@
 // The desktop window's first size and the remembered one.
 #include "DesktopWindow.h"
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
@@ -44,6 +48,21 @@ GLView* openDesktopWindow(const RunnerOptions& options, WindowSize design) {
     WindowSize size = firstWindowSize(options, design);
     log("window: %dx%d%s", size.width, size.height, options.fullscreen ? ", fullscreen" : "");
     return GLView::createWindow(options.title, size.width, size.height, options.fullscreen);
+}
+
+void showDesktopMessage(const GLView* view, const std::string& title, const std::string& text, bool warning) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) {
+        driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // before the video starts: what it will be
+    }
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        return;
+    }
+    SDL_Window* window = view ? static_cast<SDL_Window*>(view->getWindow()) : nullptr;
+    Uint32 kind = warning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+    if (SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), window) != 0) {
+        log("window: the message box could not be shown: %s", SDL_GetError());
+    }
 }
 
 void rememberDesktopWindow(const GLView& view) {

@@ -3,6 +3,8 @@
 // last size there at the end of a run. Fullscreen is not remembered: the
 // player asks for it with --fullscreen or F11.
 #pragma once
+#include <string>
+
 #include "WindowSize.h"
 
 namespace eng {
@@ -15,5 +17,8 @@ struct RunnerOptions;
 GLView* openDesktopWindow(const RunnerOptions& options, WindowSize design);
 // The last size outside fullscreen, for the next start.
 void rememberDesktopWindow(const GLView& view);
+// A message box the player must close, over the view's window when there is
+// one; not on the offscreen and dummy drivers, where nobody could see it.
+void showDesktopMessage(const GLView* view, const std::string& title, const std::string& text, bool warning);
 
 }  // namespace eng

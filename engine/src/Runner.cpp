@@ -5,14 +5,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <vector>
 
 #include "DesktopWindow.h"
 #include "FrameStatsFile.h"
 #include "RunnerScript.h"
+#include "StoreLock.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
@@ -32,6 +36,28 @@ namespace {
 const double kFixedStep = 1.0 / 60.0;
 const int kFrameWidth = 640;  // the phone's frame in pixels, headless and initial window
 const int kFrameHeight = 1136;
+// What a terminal, a session's end or a service manager sends to end a program.
+const int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+const char* const kEndSignalNames[] = {"SIGTERM", "SIGINT", "SIGHUP", "SIGQUIT"};
+
+volatile std::sig_atomic_t g_endSignal = 0;
+
+extern "C" void onEndSignal(int signal) {
+    g_endSignal = signal;
+}
+
+std::string savingNotice(const std::string& failure) {
+    return failure.empty() ? "progress is being saved again"
+                           : "progress is not being saved (" + failure + "); every save tries again";
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
 bool saveFrame(const std::string& path) {
     Director* director = Director::getInstance();
     Size frame = director->getOpenGLView()->getFrameSize();
@@ -55,6 +81,30 @@ bool saveFrame(const std::string& path) {
 
 }  // namespace
 
+// Until the runner goes, since the caller's last save comes after run(): the
+// data folder's lock, and the handlers that make a signal end the run as a
+// quit (SDL, seeing them installed, leaves SIGTERM and SIGINT to them).
+struct Runner::Held {
+    std::unique_ptr<StoreLock> lock;
+    struct sigaction before[std::size(kEndSignals)] = {};
+
+    Held() {
+        struct sigaction action {};
+        action.sa_handler = onEndSignal;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+            sigaction(kEndSignals[i], &action, &before[i]);
+        }
+    }
+    ~Held() {
+        for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+            sigaction(kEndSignals[i], &before[i], nullptr);
+        }
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+};
+
 struct Runner::State {
     Runner& runner;
     Application* launched;  // the delegate run() launches; later calls go to the current one
@@ -69,6 +119,7 @@ struct Runner::State {
     bool mouseDown = false;
     bool minimised = false;
     FrameStatsFile frameStats;
+    std::vector<std::string> savingNotices;  // not yet told
 
     State(Runner& r, Application* a) : runner(r), launched(a) {}
     const RunnerOptions& options() const { return runner.options_; }
@@ -78,6 +129,10 @@ struct Runner::State {
     bool loadScript();
     bool start();
     bool openStore();
+    bool lockFolder(const std::string& folder);
+    void tell(const std::string& text, bool warning);
+    void tellSavingNotices();
+    bool endSignalled();
     void loopFixed();
     void loopRealTime();
     bool frameAllowed() const { return options().frames < 0 || frames < options().frames; }
@@ -164,8 +219,14 @@ bool Runner::State::openStore() {
     std::string folder = files->getWritablePath();
     std::error_code ec;
     // Without its folder the file cannot open: say so once here instead of the store's own attempt.
-    std::string path = std::filesystem::is_directory(folder, ec) ? folder + "store.db" : std::string();
-    if (!KeyValueStore::openAt(path)->isInMemory()) {
+    bool isFolder = std::filesystem::is_directory(folder, ec);
+    if (isFolder && !lockFolder(folder)) {
+        return false;
+    }
+    runner.storeOpened_ = true;
+    KeyValueStore* store = KeyValueStore::openAt(isFolder ? folder + "store.db" : std::string());
+    KeyValueStore::setSaveListener([this](const std::string& failure) { savingNotices.push_back(failure); });
+    if (!store->isInMemory()) {
         return true;
     }
     log("Runner: WARNING: the store in %s cannot be opened: nothing will be saved in this run",
@@ -175,6 +236,59 @@ bool Runner::State::openStore() {
         exitCode = 2;
         return false;
     }
+    std::string why = store->saveFailure().empty() ? "" : " (" + store->saveFailure() + ")";
+    tell("Nothing will be saved in this run: the store in " + clipForMessage(folder) + " cannot be opened" +
+             why + ".",
+         true);
+    return true;
+}
+
+// Each game saves its whole state over the other's: the second one stops
+// before it reads or writes anything of the store.
+bool Runner::State::lockFolder(const std::string& folder) {
+    auto lock = std::make_unique<StoreLock>(folder + "store.lock");
+    if (lock->state() == StoreLock::State::FAILED) {
+        log("Runner: cannot lock %sstore.lock (%s): a second game on this folder would not be noticed",
+            clipForMessage(folder).c_str(), lock->detail().c_str());
+    }
+    if (lock->state() != StoreLock::State::BUSY) {
+        runner.held_->lock = std::move(lock);
+        return true;
+    }
+    std::string holder = lock->detail().empty() ? "" : " (process " + lock->detail() + ")";
+    tell("another game is running on the data folder " + clipForMessage(folder) + holder +
+             ": this one stops without touching it",
+         true);
+    KeyValueStore::openAt("");  // nothing later reads or writes the file behind the other game
+    exitCode = 2;
+    return false;
+}
+
+// On stderr and in the log; at the window also in a message box, between frames.
+void Runner::State::tell(const std::string& text, bool warning) {
+    log("Runner: %s", text.c_str());
+    if (!options().headless) {
+        showDesktopMessage(Director::getInstance()->getOpenGLView(), options().title, capitalised(text),
+                           warning);
+    }
+}
+
+void Runner::State::tellSavingNotices() {
+    std::vector<std::string> notices;
+    notices.swap(savingNotices);
+    for (const std::string& failure : notices) {
+        tell(savingNotice(failure), !failure.empty());
+    }
+}
+
+bool Runner::State::endSignalled() {
+    if (g_endSignal == 0) {
+        return false;
+    }
+    const int* end = std::find(std::begin(kEndSignals), std::end(kEndSignals), static_cast<int>(g_endSignal));
+    g_endSignal = 0;
+    log("Runner: %s: the run ends as a quit", kEndSignalNames[end - std::begin(kEndSignals)]);
+    quit = true;
     return true;
 }
 
@@ -279,6 +393,10 @@ void Runner::State::executeGameCommand(const ScriptLine& line) {
 void Runner::State::loopFixed() {
     while (!quit) {
         pumpEvents();
+        tellSavingNotices();
+        if (endSignalled()) {
+            break;
+        }
         stepScript();
         if (!quit && runner.frameDriver_ && !runner.frameDriver_()) {
             quit = true;
@@ -314,7 +432,8 @@ void Runner::State::loopRealTime() {
             continue;
         }
         pumpEvents();
-        if (quit) {
+        tellSavingNotices();
+        if (quit || endSignalled()) {
             break;
         }
         last = now;
@@ -430,7 +549,13 @@ void Runner::setFrameDriver(FrameDriver driver) {
 }
 
 int Runner::run(Application* app) {
+    held_.reset();  // a run before this one gives its handlers back first
+    held_ = std::make_shared<Held>();
     State state(*this, app);
+    // The notices go with the run's state; saves after it are the caller's (checkLastSave).
+    struct ListenerReset {
+        ~ListenerReset() { KeyValueStore::setSaveListener(nullptr); }
+    } listenerReset;
     if (!options_.scriptPath.empty() && !state.loadScript()) {
         return 2;
     }
@@ -448,6 +573,7 @@ int Runner::run(Application* app) {
     } else {
         state.loopRealTime();
     }
+    state.tellSavingNotices();
     GLView* view = Director::getInstance()->getOpenGLView();
     if (!options_.headless && view) {
         rememberDesktopWindow(*view);
@@ -456,6 +582,19 @@ int Runner::run(Application* app) {
         shutdownHook_();
     }
     return state.exitCode;
+}
+
+int Runner::checkLastSave(int code) const {
+    const std::string failure = storeOpened_ ? KeyValueStore::getInstance()->saveFailure() : std::string();
+    if (failure.empty()) {
+        return code;
+    }
+    log("Runner: the last save failed (%s): the store does not hold the end of this run", failure.c_str());
+    if (!options_.headless && !options_.fixedStep()) {
+        showDesktopMessage(Director::getInstance()->getOpenGLView(), options_.title,
+                           "The last save failed (" + failure + "): the end of this run is not saved.", true);
+    }
+    return code == 0 && (options_.headless || options_.fixedStep()) ? 2 : code;
 }
 
 }  // namespace eng

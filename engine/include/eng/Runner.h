@@ -44,9 +44,17 @@
 // --frame-stats FILE writes a CSV row per drawn frame: the director's phases
 // in milliseconds by the real clock, the quads, draw calls and pixels drawn.
 // A path that cannot be written is refused before the run starts (exit code 2).
+//
+// One game a data folder: run() takes a lock on "store.lock" in it before it
+// opens the store and holds it until the runner goes; a second run on the
+// folder says so and returns 2 without touching the store. SIGTERM, SIGINT,
+// SIGHUP and SIGQUIT end the run as a quit does (the caller then saves).
+// A save that starts failing, and one that works again after failures, is
+// said on stderr and in the log, and at the window in a message box.
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,21 +107,29 @@ public:
 
     // Opens the store, the view, calls app->applicationDidFinishLaunching()
     // and runs until the end. Returns the process exit code: 0; 2 for a bad
-    // script or a failed command, and for a store that cannot be opened in a
-    // headless or fixed-step run (the windowed game plays on without saving,
-    // with a warning); 1 when the view or the application did not start. The director,
-    // the store and the audio engine stay alive afterwards, so the caller can
-    // delete the application (which may still save) before tearing them down.
+    // script or a failed command, for a data folder another game holds, and
+    // for a store that cannot be opened in a headless or fixed-step run (the
+    // windowed game plays on without saving, with a warning); 1 when the view
+    // or the application did not start. The director, the store and the
+    // audio engine stay alive afterwards, so the caller can delete the
+    // application (which may still save) before tearing them down.
     int run(Application* app);
+    // After the caller's own last save, before it closes the store: when that
+    // save failed, says so (at the window in a message box too) and, for a
+    // headless or fixed-step run, turns an exit code of 0 into 2.
+    int checkLastSave(int code) const;
 
 private:
     struct State;
+    struct Held;  // what a run holds until the runner goes: the folder's lock, the signal handlers
     RunnerOptions options_;
     std::vector<std::string> optionNames_;
     std::map<std::string, CommandHandler> commands_;
     ClockHook clockHook_;
     FrameDriver frameDriver_;
     std::function<void()> shutdownHook_;
+    std::shared_ptr<Held> held_;
+    bool storeOpened_ = false;
 };
 
 }  // namespace eng
