@@ -3,10 +3,12 @@
 // validation before any frame, and the command line.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "RunnerFixture.h"
@@ -255,10 +257,13 @@ TEST_F(RunnerTest, FrameDriverRunsBeforeEachFrameUntilItStops) {
 TEST_F(RunnerTest, UnopenableStoreStopsAHeadlessOrFixedStepRunAndWarnsAtTheWindow) {
     dir.write("plain-file", "x");
     dir.write("store-is-a-folder/store.db/keep", "");
+    std::filesystem::create_directories(dir / "store-is-a-fifo");
+    ASSERT_EQ(mkfifo((dir / "store-is-a-fifo/store.db").c_str(), 0644), 0);  // read, it would block for ever
     const std::string folders[] = {
         dir / std::string(300, 'd'),  // a name longer than the file system allows
         dir / "plain-file",
         dir / "store-is-a-folder",
+        dir / "store-is-a-fifo",
     };
     const std::pair<std::vector<std::string>, int> modes[] = {
         {{"--headless"}, 2}, {{"--frames", "5"}, 2}, {{}, 0},  // the desktop window in real time
