@@ -189,8 +189,9 @@ int main(int argc, char** argv) {
     runner.addOption("host");
     GameOptions game;
     SimulateOptions simulate;
+    // The host is handed the data folder before run() starts.
     if (!runner.parse(argc, argv) || !ApplySimulateOptions(runner.options(), simulate) ||
-        !ReadGameOptions(runner.options(), game))
+        !ReadGameOptions(runner.options(), game) || !runner.checkDataFolder())
         return 2;
     std::unique_ptr<Simulator> simulator = StartSimulator(runner, simulate, game.seed);
     InstallFrameClock(runner.options(), game);

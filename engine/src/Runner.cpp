@@ -556,7 +556,7 @@ int Runner::run(Application* app) {
     struct ListenerReset {
         ~ListenerReset() { KeyValueStore::setSaveListener(nullptr); }
     } listenerReset;
-    if (!options_.scriptPath.empty() && !state.loadScript()) {
+    if (!checkDataFolder() || (!options_.scriptPath.empty() && !state.loadScript())) {
         return 2;
     }
     std::string error;

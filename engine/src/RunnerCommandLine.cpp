@@ -128,7 +128,7 @@ std::string defaultDataHome() {
 // folder: a save wherever the program happened to start, and a new game when
 // it starts elsewhere. A path that is not UTF-8 cannot be handed to the host,
 // whose strings are Unicode: it would write somewhere else.
-bool checkDataFolder(const RunnerOptions& o, std::string& error) {
+bool dataFolderError(const RunnerOptions& o, std::string& error) {
     std::string folder = o.dataDir.empty() ? defaultDataHome() : o.dataDir;
     if (folder.empty()) {
         error =
@@ -148,8 +148,18 @@ bool checkDataFolder(const RunnerOptions& o, std::string& error) {
 
 }  // namespace
 
+bool Runner::checkDataFolder() const {
+    std::string error;
+    if (dataFolderError(options_, error)) {
+        return true;
+    }
+    std::fprintf(stderr, "%s: %s\n", prog_.c_str(), error.c_str());
+    return false;
+}
+
 bool Runner::parse(int argc, char** argv) {
-    const char* prog = argc > 0 ? argv[0] : "runner";
+    prog_ = argc > 0 ? argv[0] : "runner";
+    const char* prog = prog_.c_str();
     std::string resources;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -173,11 +183,6 @@ bool Runner::parse(int argc, char** argv) {
     if (options_.headless && (options_.fullscreen || options_.windowScale > 0.0)) {
         std::fprintf(stderr, "%s: --fullscreen and --window-scale are for the window, not --headless\n",
                      prog);
-        return false;
-    }
-    std::string folderError;
-    if (!checkDataFolder(options_, folderError)) {
-        std::fprintf(stderr, "%s: %s\n", prog, folderError.c_str());
         return false;
     }
     if (resources.empty()) {

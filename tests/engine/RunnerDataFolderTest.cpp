@@ -1,4 +1,4 @@
-// Which data folder a run may use, judged with the command line: one that
+// Which data folder a run may use, judged before anything starts: one that
 // the environment does not name is not guessed (it would be the current
 // folder, a new game wherever the program started), and one whose path is
 // not UTF-8 is refused (the host could not name it).
@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-TEST(RunnerDataFolder, AFolderThatIsNotNamedOrNotUtf8IsRefusedWithTheCommandLine) {
+TEST(RunnerDataFolder, AFolderThatIsNotNamedOrNotUtf8IsRefused) {
     using Env = std::optional<std::string>;
     const struct {
         const char* what;
@@ -75,7 +75,7 @@ TEST(RunnerDataFolder, AFolderThatIsNotNamedOrNotUtf8IsRefusedWithTheCommandLine
         }
         eng::Runner runner;
         testing::internal::CaptureStderr();
-        bool ok = runner.parse(static_cast<int>(argv.size()), argv.data());
+        bool ok = runner.parse(static_cast<int>(argv.size()), argv.data()) && runner.checkDataFolder();
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ok, c.refusal == nullptr) << err;
         if (c.refusal) {

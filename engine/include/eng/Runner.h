@@ -97,6 +97,12 @@ public:
     // (outside text in it clipped to its start).
     bool parse(int argc, char** argv);
     RunnerOptions& options() { return options_; }
+    // Whether the data folder may be used, with a message on stderr when not:
+    // one the environment does not name (no --data-dir, no HOME, no absolute
+    // XDG_DATA_HOME) would be the current folder, and a path that is not
+    // UTF-8 cannot be handed to the host. run() checks it first (exit code
+    // 2); a caller that uses the folder before run() checks it itself.
+    bool checkDataFolder() const;
 
     void setClockHook(ClockHook hook) { clockHook_ = std::move(hook); }
     void addCommand(const std::string& name, CommandHandler handler);
@@ -123,6 +129,7 @@ private:
     struct State;
     struct Held;  // what a run holds until the runner goes: the folder's lock, the signal handlers
     RunnerOptions options_;
+    std::string prog_ = "runner";  // argv[0], for messages
     std::vector<std::string> optionNames_;
     std::map<std::string, CommandHandler> commands_;
     ClockHook clockHook_;
