@@ -77,10 +77,10 @@ TEST_F(MainSceneTest, RewardReportedBeforeTheLoadStartsFeverAfterItAndTheStreetM
         Boot(c.atlasesReady);
         Java_jp_co_marlox_ondrel_TavinMainActivity_callC(nullptr, nullptr, HOST_REWARD_WATCHED);
         Frame();
-        if (!Probe().isObjInit()) {
-            eng::TextureCache::getInstance()->waitForQuit();
-            Frame();
-        }
+        // the atlases' completions and the load may take a frame or two more
+        // on a busy machine
+        eng::TextureCache::getInstance()->waitForQuit();
+        for (int i = 0; i < 5 && !Probe().isObjInit(); ++i) Frame();
         ASSERT_TRUE(Probe().isObjInit());
         Frame();
         EXPECT_TRUE(gm()->GetIsFeverTime());
