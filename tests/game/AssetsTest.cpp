@@ -391,4 +391,23 @@ TEST_F(LanguageTest, EveryTextOfEveryLanguageDrawsWithItsFont) {
     }
 }
 
+// The book's pop-up draws a visitor's or keepsake's title at size 45 in a
+// band 460 wide with round ends: about 430 of it holds a line.
+TEST_F(LanguageTest, EveryBookTitleFitsItsBand) {
+    const float kRoom = 430.0f;
+    for (const Language& l : kLanguages) {
+        Launch(l);
+        for (const auto& entry : parseStrings(readFile(folderOf(l) + "Localizable.strings"), l.code)) {
+            const std::string& key = entry.first;
+            bool title =
+                endsWith(key, "_TITLE") && (key.rfind("CHA", 0) == 0 || key.rfind("UI_ZUKAN", 0) == 0);
+            if (!title)
+                continue;
+            eng::Label* label = eng::Label::createWithTTF(LocalizedCString(key.c_str()), "font.ttf", 45);
+            EXPECT_LE(label->getContentSize().width, kRoom) << l.code << " " << key << ": " << entry.second;
+        }
+        eng::drainAutoreleasePool();
+    }
+}
+
 }  // namespace
