@@ -56,9 +56,8 @@ def language_folder(out, lang):
 
 
 def render(pic):
-    d = draw
-    d.set_picture(pic.name)
-    surf, ctx = d.surface(pic.w, pic.h)
+    draw.set_picture(pic.name)
+    surf, ctx = draw.surface(pic.w, pic.h)
     words.begin_picture()
     pic.painter(ctx, pic.w, pic.h)
     used = words.end_picture()
@@ -216,7 +215,7 @@ def paint_language(lang, pics):
     return surfaces, worded, keys
 
 
-def check_words(worded_keys):
+def check_words(worded_keys, faces):
     """Every key of the tables is drawn somewhere, every text fits, and
     every character is in the language's face."""
     errors = list(draw.OVERFLOWS)
@@ -224,14 +223,14 @@ def check_words(worded_keys):
     unused = sorted(set(tables["jp"]) - worded_keys)
     if unused:
         errors.append("texts/pictures: keys no picture draws: %s" % ", ".join(unused))
-    errors += coverage.missing_glyphs(tables, draw.check_font(), words.FACES)
+    errors += coverage.missing_glyphs(tables, faces, words.FACES)
     if errors:
         raise PictureError("\n".join(errors))
 
 
 def build(check=True):
     try:
-        draw.check_font()
+        faces = draw.check_font()
         words.load()
     except (RuntimeError, words.WordsError) as e:
         raise PictureError(str(e))
@@ -241,7 +240,7 @@ def build(check=True):
     all_surfaces = {"jp": surfaces}
     for lang in words.LANGS[1:]:
         all_surfaces[lang], _, _ = paint_language(lang, [p for p in pics if p.name in worded])
-    check_words(keys)
+    check_words(keys, faces)
     atlases = pack(pics)
     lines = manifest_lines(pics, atlases, worded)
     if check:
@@ -250,6 +249,7 @@ def build(check=True):
 
 
 def generate(out, review):
+    """Writes every picture into out; the Build it wrote."""
     start = time.time()
     b = build()
     os.makedirs(out, exist_ok=True)
@@ -269,6 +269,7 @@ def generate(out, review):
                                                    else ""))
     print("pictures: %d pictures, %d of them with words in %d languages, %d texts measured, in %.1f s"
           % (len(b.pics), len(b.worded), len(words.LANGS), len(draw.FITS), time.time() - start))
+    return b
 
 
 if __name__ == "__main__":

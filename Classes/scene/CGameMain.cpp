@@ -30,7 +30,8 @@ const eng::Vec2 kCenter(320.0f, 568.0f);
 const float kMusicVolume = 0.45f;
 const float kEffectsVolume = 0.405f;
 
-// The list as the game has always preloaded it, duplicate included.
+// The effects loaded at launch; "SYS_005_b.mp3" stands twice and is simply
+// loaded again, which costs nothing once it is in the cache.
 // clang-format off
 const char* const kPreloadEffects[] = {
     "SYS_005_a.mp3", "SYS_005_c.mp3", "SYS_005_d.mp3", "SYS_005_e.mp3", "SYS_005_b.mp3",

@@ -36,18 +36,10 @@ void PlaySe(const char* name) {
     eng::AudioEngine::getInstance()->playEffect(name, false, 1.0f, 0.0f, 1.0f);
 }
 
-// Integer halving toward zero, as the prompt's buttons have always been hit.
-eng::Rect ButtonRect(const eng::Sprite* button) {
-    int w = static_cast<int>(button->getContentSize().width);
-    int h = static_cast<int>(button->getContentSize().height);
-    eng::Vec2 p = button->getPosition();
-    return eng::Rect(p.x - float(w / 2), p.y - float(h / 2), float(w), float(h));
-}
-
 int RewardButtonAt(const eng::Sprite* accept, const eng::Sprite* decline, const eng::Vec2& p) {
-    if (ButtonRect(accept).containsPoint(p))
+    if (GameManager::GetSpriteRect(accept, 1.0f, 1.0f).containsPoint(p))
         return REWARD_ACCEPT;
-    return ButtonRect(decline).containsPoint(p) ? REWARD_DECLINE : REWARD_NONE;
+    return GameManager::GetSpriteRect(decline, 1.0f, 1.0f).containsPoint(p) ? REWARD_DECLINE : REWARD_NONE;
 }
 
 void RemoveSprite(eng::Sprite*& sprite) {

@@ -326,8 +326,13 @@ def _ink(ctx, s, size, pad):
 
 
 def _record(s, box, ink, asked, size):
+    """Notes a measured text, and as an overflow one whose ink (its length,
+    set top to bottom) is more than its box."""
     FITS.append({"picture": _current["picture"], "lang": s.lang, "key": s.key, "text": str(s),
                  "box": box, "ink": ink, "asked": asked, "size": size})
+    if ink > box + 0.01:
+        OVERFLOWS.append("%s [%s] %s %r: %.1f px too wide for its %.0f px box at %.1f (asked %.0f)"
+                         % (_current["picture"], s.lang, s.key, str(s), ink - box, box, size, asked))
 
 
 def fitted(ctx, s, size, box, pad=0.0):
@@ -346,9 +351,6 @@ def fitted(ctx, s, size, box, pad=0.0):
         size = max(asked * FLOOR, size * (box - pad) / max(ink - pad, 1e-3) * 0.995)
         ink = _ink(ctx, s, size, pad)
     _record(s, box, ink, asked, size)
-    if ink > box + 0.01:
-        OVERFLOWS.append("%s [%s] %s %r: %.1f px too wide for its %.0f px box at %.1f (asked %.0f)"
-                         % (_current["picture"], s.lang, s.key, str(s), ink - box, box, size, asked))
     return size
 
 
@@ -405,10 +407,6 @@ def vtext(ctx, s, x, y, size, fill, outline=None, ow=3.0, weight=0.0, length=Non
         asked = size
         size = max(asked * FLOOR, min(size, length / (1.05 * len(s))))
         _record(s, length, 1.05 * size * len(s), asked, size)
-        if 1.05 * size * len(s) > length + 0.01:
-            OVERFLOWS.append("%s [%s] %s %r: %.1f px too long for its %.0f px column"
-                             % (_current["picture"], s.lang, s.key, str(s),
-                                1.05 * size * len(s) - length, length))
     kind = type(s)
     for i, ch in enumerate(s):
         one = kind(ch)

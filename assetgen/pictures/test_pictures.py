@@ -7,6 +7,7 @@ byte-for-byte repeatable output. Run: /usr/bin/python3 -m unittest discover -s a
 import os
 import plistlib
 import random
+import re
 import sys
 import tempfile
 import unittest
@@ -263,6 +264,10 @@ class LetteringTest(unittest.TestCase):
         draw.text(self.ctx, decoration.mark("祭"), 100, 30, 24, (1, 1, 1))
 
 
+KANA = re.compile("[\u3040-\u30ff\u31f0-\u31ff\uff66-\uff9f]")
+HAN = re.compile("[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff]")
+
+
 def _scripts_allowed(lang, text):
     """Whether text could be in lang: Japanese kana only in Japanese, Han
     characters only in Japanese and Chinese, English in ASCII and the
@@ -270,8 +275,8 @@ def _scripts_allowed(lang, text):
     if lang == "us":
         return all(ord(c) < 128 or 0x2010 <= ord(c) <= 0x2027 for c in text)
     if lang == "kr":
-        return not words.KANA.search(text) and not words.HAN.search(text)
-    return lang == "jp" or not words.KANA.search(text)
+        return not KANA.search(text) and not HAN.search(text)
+    return lang == "jp" or not KANA.search(text)
 
 
 class LanguagesTest(unittest.TestCase):
@@ -321,17 +326,16 @@ class RepeatableTest(unittest.TestCase):
             runs = []
             for k in ("a", "b"):
                 out = os.path.join(tmp, k)
-                gen_pictures.generate(out, os.path.join(tmp, k + "-review"))
+                b = gen_pictures.generate(out, os.path.join(tmp, k + "-review"))
                 runs.append(out)
             names = _files(runs[0])
             self.assertEqual(names, _files(runs[1]))
             for n in names:
                 with open(os.path.join(runs[0], n), "rb") as f1, open(os.path.join(runs[1], n), "rb") as f2:
                     self.assertEqual(f1.read(), f2.read(), n)
-            self.check_folders(set(names))
+            self.check_folders(b, set(names))
 
-    def check_folders(self, written):
-        b = gen_pictures.build(check=False)
+    def check_folders(self, b, written):
         per_language = b.worded_atlases()
         own = {p.name for p in b.pics if not p.is_frame and p.name in b.worded}
         own |= {a + ext for a in per_language for ext in (".png", ".plist")}

@@ -9,7 +9,6 @@ picture is painted, the keys it asks for are noted, so the generator knows
 which pictures carry words and must be painted once per language.
 """
 import os
-import re
 import string
 import sys
 
@@ -150,6 +149,3 @@ def words(key, **fields):
         raise WordsError("%s: %s must be one line, it has %d" % (table_path(language()), key, len(rows)))
     return rows[0]
 
-
-KANA = re.compile("[\u3040-\u30ff\u31f0-\u31ff\uff66-\uff9f]")
-HAN = re.compile("[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff]")

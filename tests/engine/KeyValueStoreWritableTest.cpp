@@ -54,6 +54,14 @@ void inChild(const std::string& folder, bool unprivileged, const std::function<v
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's part failed";
 }
 
+// A store that holds money 12000, then made read-only.
+void makeReadOnlyStore(const std::string& path) {
+    KeyValueStore::openAt(path)->setIntegerForKey("money", 12000);
+    KeyValueStore::getInstance()->flush();
+    KeyValueStore::destroyInstance();
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+}
+
 bool isWritableMode(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) != 0 || (st.st_mode & S_IWUSR) != 0;
@@ -104,10 +112,7 @@ TEST_F(KeyValueStoreTest, FileThatIsNotARegularFileIsRefusedBeforeAnythingOpensI
 TEST_F(KeyValueStoreTest, ReadOnlyStoreKeepsItsValuesAndIsSavedOnceItCanBeWritten) {
     inChild(dir.path(), true, [&] {
         const std::string path = dbPath();
-        open()->setIntegerForKey("money", 12000);
-        KeyValueStore::getInstance()->flush();
-        KeyValueStore::destroyInstance();
-        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        ASSERT_NO_FATAL_FAILURE(makeReadOnlyStore(path));
         SaveEvents events;
         KeyValueStore* s = open();
         EXPECT_TRUE(s->isInMemory());
@@ -162,10 +167,7 @@ TEST_F(KeyValueStoreTest, ReadOnlyJournalLeftByAnEarlierRunDoesNotStopTheSaves) 
 TEST_F(KeyValueStoreTest, StoreChangedWhileItCouldNotBeWrittenIsNotWrittenOver) {
     inChild(dir.path(), true, [&] {
         const std::string path = dbPath();
-        open()->setIntegerForKey("money", 12000);
-        KeyValueStore::getInstance()->flush();
-        KeyValueStore::destroyInstance();
-        ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        ASSERT_NO_FATAL_FAILURE(makeReadOnlyStore(path));
         KeyValueStore* s = open();
         ASSERT_TRUE(s->isInMemory());
         ASSERT_EQ(std::remove(path.c_str()), 0);

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "../engine/ServicesTestDir.h"
+#include "SaveLedgerLines.h"
 #include "YomiseProcess.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
@@ -22,13 +23,6 @@
 extern char** environ;
 
 namespace {
-
-std::string LastLine(const std::string& text) {
-    std::istringstream in(text);
-    std::string last;
-    for (std::string line; std::getline(in, line);) last = line;
-    return last;
-}
 
 // Runs `yomise --headless --host none ARGS...` in the folder cwd, with HOME
 // and XDG_DATA_HOME removed from the environment, output to outPath; its
@@ -69,9 +63,7 @@ TEST(DataFolderTest, SecondGameOnTheFolderOfARunningGameStopsAndLeavesItsSavesAl
                                          "--data-dir", data, "--save-ledger", ledger},
                                         dir / "first.txt");
     ASSERT_GT(first, 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (LastLine(ServicesTestDir::read(ledger)).empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    save_ledger::WaitForASave(ledger);
 
     pid_t second = yomise_process::Start({"--frames", "30", "--data-dir", data}, dir / "second.txt");
     ASSERT_GT(second, 0);
@@ -82,14 +74,9 @@ TEST(DataFolderTest, SecondGameOnTheFolderOfARunningGameStopsAndLeavesItsSavesAl
     ASSERT_EQ(::kill(first, SIGTERM), 0);
     EXPECT_EQ(yomise_process::Wait(first), 0) << ServicesTestDir::read(dir / "first.txt");
     // The first game's last save is the store's, whole.
-    const std::string last = LastLine(ServicesTestDir::read(ledger));
+    const std::string last = save_ledger::Last(ledger);
     ASSERT_FALSE(last.empty());
-    const eng::KeyValueStore* values = eng::KeyValueStore::openAt(store);
-    std::istringstream in(last);
-    for (std::string pair; in >> pair;) {
-        const std::string key = pair.substr(0, pair.find('='));
-        EXPECT_EQ(key + "=" + std::to_string(values->getIntegerForKey(key)), pair);
-    }
+    EXPECT_EQ(save_ledger::StoreLine(eng::KeyValueStore::openAt(store), last), last);
     eng::KeyValueStore::destroyInstance();
     eng::setLogQuiet(false);
 }

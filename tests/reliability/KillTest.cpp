@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "../engine/ServicesTestDir.h"
+#include "SaveLedgerLines.h"
 #include "YomiseProcess.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
@@ -25,13 +26,6 @@ namespace {
 int KillCount() {
     const char* n = std::getenv("YOMISE_KILLS");
     return n && std::atoi(n) > 0 ? std::atoi(n) : 24;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 std::string IntegrityCheck(const std::string& path) {
@@ -45,29 +39,6 @@ std::string IntegrityCheck(const std::string& path) {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return verdict;
-}
-
-// The store's values for the keys of a ledger line, as a line of the same form.
-std::string StoreLine(const std::string& ledgerLine) {
-    const eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    std::istringstream in(ledgerLine);
-    std::string line;
-    for (std::string pair; in >> pair;) {
-        const std::string key = pair.substr(0, pair.find('='));
-        line += (line.empty() ? "" : " ") + key + "=" + std::to_string(store->getIntegerForKey(key));
-    }
-    return line;
-}
-
-size_t LineCount(const std::string& path) {
-    return Lines(ServicesTestDir::read(path)).size();
-}
-
-// Until the child has saved once more than before (or a while has passed).
-void WaitForASave(const std::string& ledger, size_t before) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (LineCount(ledger) <= before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 bool AnythingMovedAside(const std::string& folder) {
@@ -90,7 +61,7 @@ TEST(KillTest, EveryKillLeavesTheStoreWithOneWholeSave) {
     eng::setLogQuiet(true);
     for (int round = 0; round < KillCount(); ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1));
-        const size_t before = LineCount(ledger);
+        const size_t before = save_ledger::Lines(ledger).size();
         const std::vector<std::string> args = {"--monkey",      std::to_string(100 + round),
                                                "--events",      "1000000000",
                                                "--monkey-mix",  "saving",
@@ -100,7 +71,7 @@ TEST(KillTest, EveryKillLeavesTheStoreWithOneWholeSave) {
         ASSERT_GT(pid, 0);
         // Mostly while it plays; now and then while it is still starting.
         if (random() % 8 != 0)
-            WaitForASave(ledger, before);
+            save_ledger::WaitForASave(ledger, before);
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 600));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         ASSERT_EQ(yomise_process::Wait(pid), -1) << ServicesTestDir::read(dir / "out.txt");
@@ -108,12 +79,12 @@ TEST(KillTest, EveryKillLeavesTheStoreWithOneWholeSave) {
         ASSERT_EQ(IntegrityCheck(store), "ok");
         eng::KeyValueStore::openAt(store);
         ASSERT_FALSE(AnythingMovedAside(data));
-        const std::vector<std::string> saves = Lines(ServicesTestDir::read(ledger));
+        const std::vector<std::string> saves = save_ledger::Lines(ledger);
         if (!eng::KeyValueStore::getInstance()->hasKey("save")) {
             EXPECT_LE(saves.size(), 1u) << "saves were committed but the store has none";
         } else {
             ASSERT_FALSE(saves.empty());
-            const std::string held = StoreLine(saves.back());
+            const std::string held = save_ledger::StoreLine(eng::KeyValueStore::getInstance(), saves.back());
             const bool last = held == saves.back();
             const bool previous = saves.size() > 1 && held == saves[saves.size() - 2];
             EXPECT_TRUE(last || previous) << "the store holds " << held << "\nlast save: " << saves.back();
@@ -125,5 +96,5 @@ TEST(KillTest, EveryKillLeavesTheStoreWithOneWholeSave) {
     eng::setLogQuiet(false);
     std::printf(
         "kill test: %d kills, %zu saves; the store held the last save %d times, the one before %d times\n",
-        KillCount(), LineCount(ledger), matchedLast, matchedBefore);
+        KillCount(), save_ledger::Lines(ledger).size(), matchedLast, matchedBefore);
 }

@@ -12,35 +12,16 @@
 #include <thread>
 
 #include "../engine/ServicesTestDir.h"
+#include "SaveLedgerLines.h"
 #include "YomiseProcess.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 
 namespace {
 
-std::string LastLine(const std::string& text) {
-    std::istringstream in(text);
-    std::string last;
-    for (std::string line; std::getline(in, line);) last = line;
-    return last;
-}
-
-// Until the child has written its first ledger line (or a while has passed).
-void WaitForASave(const std::string& ledger) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (LastLine(ServicesTestDir::read(ledger)).empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
-
 // The store's values for the keys of a ledger line, as a line of the same form.
 std::string StoreLine(const std::string& store, const std::string& ledgerLine) {
-    const eng::KeyValueStore* values = eng::KeyValueStore::openAt(store);
-    std::istringstream in(ledgerLine);
-    std::string line;
-    for (std::string pair; in >> pair;) {
-        const std::string key = pair.substr(0, pair.find('='));
-        line += (line.empty() ? "" : " ") + key + "=" + std::to_string(values->getIntegerForKey(key));
-    }
+    const std::string line = save_ledger::StoreLine(eng::KeyValueStore::openAt(store), ledgerLine);
     eng::KeyValueStore::destroyInstance();
     return line;
 }
@@ -65,14 +46,14 @@ TEST(SignalTest, EachSignalThatEndsAProgramEndsTheGameAsAQuitWithItsLastSaveKept
                                            "saving", "--data-dir", data, "--save-ledger", ledger},
                                           dir / "out.txt");
         ASSERT_GT(pid, 0);
-        WaitForASave(ledger);
+        save_ledger::WaitForASave(ledger);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_EQ(::kill(pid, c.signal), 0);
         EXPECT_EQ(yomise_process::Wait(pid), 0) << ServicesTestDir::read(dir / "out.txt");
         EXPECT_LE(std::filesystem::exists(store + "-wal") ? std::filesystem::file_size(store + "-wal") : 0,
                   0u)
             << "the journal is not folded into store.db";
-        const std::string last = LastLine(ServicesTestDir::read(ledger));
+        const std::string last = save_ledger::Last(ledger);
         ASSERT_FALSE(last.empty());
         EXPECT_EQ(StoreLine(store, last), last) << "the store does not hold the last save";
     }
