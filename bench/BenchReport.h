@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "eng/NumberText.h"
+
 namespace bench {
 
 struct Figure {
@@ -22,7 +24,8 @@ public:
 
     void print() const {
         std::printf("%-24s %12s   %s\n", "figure", "value", "target");
-        for (const Figure& f : figures_) std::printf("%-24s %12.3f   %s\n", f.key.c_str(), f.value, f.target);
+        for (const Figure& f : figures_)
+            eng::printC(stdout, "%-24s %12.3f   %s\n", f.key.c_str(), f.value, f.target);
     }
 
     // Every figure could be taken.
@@ -44,7 +47,7 @@ public:
         for (size_t i = 0; i < figures_.size(); ++i) {
             // JSON has no NaN: a figure that could not be taken is null.
             double v = figures_[i].value;
-            std::string number = std::isfinite(v) ? std::to_string(v) : "null";
+            std::string number = std::isfinite(v) ? eng::formatFixed(v, 6) : "null";
             std::fprintf(out, "  \"%s\": %s%s\n", figures_[i].key.c_str(), number.c_str(),
                          i + 1 < figures_.size() ? "," : "");
         }

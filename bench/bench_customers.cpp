@@ -13,6 +13,7 @@
 #include "actors/CCustomer.h"
 #include "eng/Director.h"
 #include "eng/KeyValueStore.h"
+#include "eng/NumberText.h"
 #include "eng/Ref.h"
 #include "eng/Renderer.h"
 #include "eng/Scene.h"
@@ -102,9 +103,9 @@ int main() {
     std::printf("customers %d, median and 99th percentile of %d frames, microseconds per frame\n",
                 countCustomers(), kFrames);
     bench::Figures logic = logicAlone();
-    std::printf("logic alone      %8.1f  %8.1f   (target: under 200)\n", logic.median, logic.p99);
+    eng::printC(stdout, "logic alone      %8.1f  %8.1f   (target: under 200)\n", logic.median, logic.p99);
     bench::Figures drawn = withRendering(scene, r);
-    std::printf("with rendering   %8.1f  %8.1f\n", drawn.median, drawn.p99);
+    eng::printC(stdout, "with rendering   %8.1f  %8.1f\n", drawn.median, drawn.p99);
     std::printf("customers left   %d\n", countCustomers());
 
     GameManager::DestroyInstanceForTest();

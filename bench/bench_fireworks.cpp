@@ -16,6 +16,7 @@
 #include "actors/CFireworksManager.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
+#include "eng/NumberText.h"
 #include "eng/Ref.h"
 #include "eng/Renderer.h"
 #include "eng/Scene.h"
@@ -143,13 +144,14 @@ int main() {
                 GameManager::kFireworksSlots / 2, countSprites(shells));
     Run run = measure(shells, scene, r);
     std::printf("median and 99th percentile of %d frames, microseconds per frame\n", kFrames);
-    std::printf("update           %10.1f  %10.1f\n", run.update.median, run.update.p99);
-    std::printf("draw             %10.1f  %10.1f\n", run.draw.median, run.draw.p99);
+    eng::printC(stdout, "update           %10.1f  %10.1f\n", run.update.median, run.update.p99);
+    eng::printC(stdout, "draw             %10.1f  %10.1f\n", run.draw.median, run.draw.p99);
     std::printf("sprites drawn    %10u  %10u (most)   draw calls %u\n", run.drawnMedian, run.drawnMost,
                 run.drawCalls);
     int frames = 0;
     double worst = worstUpdateWhileShellsGo(shells, frames);
-    std::printf("burst shells gone after %d more frames; slowest update among them %.1f\n", frames, worst);
+    eng::printC(stdout, "burst shells gone after %d more frames; slowest update among them %.1f\n", frames,
+                worst);
     std::printf("sprites left %d\n", countSprites(shells));
 
     for (CFireworksManager* s : shells) delete s;

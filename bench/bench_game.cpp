@@ -40,6 +40,7 @@
 #include "GameScenes.h"
 #include "RawReplay.h"
 #include "SyncCounter.h"  // every sync of the process is counted
+#include "eng/NumberText.h"
 
 extern char** environ;
 
@@ -97,6 +98,15 @@ std::string runChild(const char* self, const char* mode, double& startMs) {
     return ok ? out : "";
 }
 
+// The number a child printed on its one line; NaN when there is none.
+double childNumber(std::string out) {
+    while (!out.empty() && out.back() == '\n') {
+        out.pop_back();
+    }
+    double v = 0.0;
+    return eng::parseDecimal(out, v) ? v : nan();
+}
+
 // The child of first_frame_ms: as on the phone and in the desktop game,
 // frames run from the launch on at the frame rate while the atlases decode,
 // and the first one drawn with the streets ends it. Unpaced, the loading
@@ -112,7 +122,7 @@ int firstFrameChild() {
         due += kFrameMs;
         sleepUntilMs(due);
     }
-    std::printf("%.3f\n", monotonicMs());
+    eng::printC(stdout, "%.3f\n", monotonicMs());
     return 0;
 }
 
@@ -124,7 +134,7 @@ double firstFrameMs(const char* self) {
         if (out.empty()) {
             return nan();
         }
-        runs.push_back(std::stod(out) - start);
+        runs.push_back(childNumber(out) - start);
     }
     return median(runs);
 }
@@ -151,7 +161,7 @@ int hourChild() {
 double syncsPerHour(const char* self) {
     double start = 0.0;
     std::string out = runChild(self, "--hour-child", start);
-    return out.empty() ? nan() : std::stod(out);
+    return childNumber(out);
 }
 
 // Three absences, each in a new game: the streets are empty, the game goes

@@ -20,6 +20,7 @@
 #include "eng/Director.h"
 #include "eng/GLView.h"
 #include "eng/Node.h"
+#include "eng/NumberText.h"
 #include "eng/Renderer.h"
 #include "eng/Sprite.h"
 #include "eng/Texture2D.h"
@@ -218,7 +219,7 @@ void measure(int n, Texture2D* atlas, Renderer* r, SDL_Renderer* sdl) {
     }
     unsigned draws = r->getDrawCalls();
     double s = median(sceneMs), d = median(directMs);
-    std::printf("%6d  %9.3f  %9.3f  %6.3f  %10.1f  %10.1f  %10.1f  %5u\n", n, s, d, s / d,
+    eng::printC(stdout, "%6d  %9.3f  %9.3f  %6.3f  %10.1f  %10.1f  %10.1f  %5u\n", n, s, d, s / d,
                 cpuOnlyNsPerSprite(sc, false), cpuOnlyNsPerSprite(sc, true), median(inFrameNs), draws);
     sc.root->release();
     drainAutoreleasePool();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "eng/NumberText.h"
 #include "util/LocalizeUtil.h"
 
 namespace {
@@ -40,7 +41,7 @@ int main() {
     };
     std::printf("%-24s %14s %12s\n", "1 MB input", "comments ms", "parse ms");
     for (const auto& in : inputs) {
-        std::printf("%-24s %14.2f %12.2f\n", in.name, Milliseconds(in.text, false),
+        eng::printC(stdout, "%-24s %14.2f %12.2f\n", in.name, Milliseconds(in.text, false),
                     Milliseconds(in.text, true));
     }
     return 0;

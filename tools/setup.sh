@@ -11,6 +11,7 @@ packages=(
   libegl1 libgl1-mesa-dri
   fonts-ipafont-gothic fonts-noto-cjk fonts-open-sans
   googletest libgtest-dev
+  locales
   python3 python3-cairo python3-numpy python3-matplotlib python3-pil lame
 )
 

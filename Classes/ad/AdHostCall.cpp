@@ -1,7 +1,7 @@
 // The argument list of an adaptor's log line.
 #include "ad/AdHostCall.h"
 
-#include <cstdio>
+#include "eng/NumberText.h"
 
 namespace tavin {
 
@@ -10,9 +10,7 @@ void AdHostCall::append(std::string& text, int value) {
 }
 
 void AdHostCall::append(std::string& text, float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%f", double(value));
-    append(text, std::string(buffer));
+    append(text, eng::formatFixed(value, 6));
 }
 
 void AdHostCall::append(std::string& text, const std::string& value) {

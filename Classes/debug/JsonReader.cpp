@@ -2,11 +2,10 @@
 // writer its comparisons use.
 #include "debug/JsonReader.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "eng/NumberText.h"
 #include "eng/Utf8.h"
 
 namespace {
@@ -197,8 +196,8 @@ private:
                 return Fail("a bad exponent");
         }
         v.type = JsonValue::NUMBER;
-        v.number = std::strtod(s.substr(start, i - start).c_str(), nullptr);
-        return std::isfinite(v.number) || Fail("a number out of range");
+        return eng::parseDecimal(std::string_view(s).substr(start, i - start), v.number) ||
+               Fail("a number out of range");
     }
 
     const std::string& s;
@@ -242,11 +241,7 @@ std::string JsonValue::ToText() const {
     case NUL: return "null";
     case BOOL: return boolean ? "true" : "false";
     case STRING: WriteString(out, text); return out;
-    case NUMBER: {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.17g", number);
-        return buf;
-    }
+    case NUMBER: return eng::formatGeneral(number, 17);
     default: break;
     }
     out += type == ARRAY ? '[' : '{';

@@ -3,7 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "eng/NumberText.h"
 
 namespace {
 
@@ -41,17 +42,19 @@ void AppendEscaped(std::string& out, unsigned char c) {
     out += buf;
 }
 
+// The fewest %g digits from minDigits on that read back as the same value.
 template <typename T>
-std::string Shortest(T v, int minDigits, int maxDigits, T (*parse)(const char*, char**)) {
+std::string Shortest(T v, int minDigits, int maxDigits) {
     if (!std::isfinite(v))
         return "null";
-    char buf[40];
+    std::string text;
     for (int digits = minDigits; digits <= maxDigits; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-        if (parse(buf, nullptr) == v)
+        text = eng::formatGeneral(static_cast<double>(v), digits);
+        T back{};
+        if (eng::parseDecimal(text, back) && back == v)
             break;
     }
-    return buf;
+    return text;
 }
 
 }  // namespace
@@ -160,9 +163,9 @@ std::string JsonWriter::Quote(const std::string& bytes) {
 }
 
 std::string JsonWriter::Number(double v) {
-    return Shortest<double>(v, 15, 17, [](const char* s, char** e) { return std::strtod(s, e); });
+    return Shortest<double>(v, 15, 17);
 }
 
 std::string JsonWriter::Number(float v) {
-    return Shortest<float>(v, 6, 9, [](const char* s, char** e) { return std::strtof(s, e); });
+    return Shortest<float>(v, 6, 9);
 }

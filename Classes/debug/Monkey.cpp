@@ -15,6 +15,7 @@
 #include "eng/KeyValueStore.h"
 #include "eng/LoadedLibraries.h"
 #include "eng/Log.h"
+#include "eng/NumberText.h"
 #include "eng/Sprite.h"
 #include "platform/HostBridge.h"
 #include "scene/AppDelegate.h"
@@ -193,11 +194,10 @@ bool Monkey::Fail(const std::string& what) {
 }
 
 std::string Monkey::Summary() const {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "monkey: events %ld, hours %.2f (clock jumps +%.1f h, -%.1f h), restarts %ld, ", event,
-                  static_cast<double>(frames) / 60.0 / 3600.0, static_cast<double>(forward) / 3600.0,
-                  static_cast<double>(backward) / 3600.0, restarts);
+    const std::string text =
+        eng::formatC("monkey: events %ld, hours %.2f (clock jumps +%.1f h, -%.1f h), restarts %ld, ", event,
+                     static_cast<double>(frames) / 60.0 / 3600.0, static_cast<double>(forward) / 3600.0,
+                     static_cast<double>(backward) / 3600.0, restarts);
     return text + checks->GetCoverage().Summary() + ", " + FeverRoadSummary() + ", quiet scenes compared " +
            std::to_string(checks->GetQuietChecks()) + ", faults " + std::to_string(fault.empty() ? 0 : 1);
 }

@@ -10,6 +10,7 @@
 #include "debug/JsonReader.h"
 #include "debug/StateDump.h"
 #include "eng/Director.h"
+#include "eng/NumberText.h"
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
 
@@ -54,9 +55,7 @@ const int kEventSeconds = 1800;
 const int kFeverSeconds = 15;
 
 std::string OutOfRange(const Range& r, double v) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s = %g is outside %g..%g", r.path, v, r.lo, r.hi);
-    return text;
+    return eng::formatC("%s = %g is outside %g..%g", r.path, v, r.lo, r.hi);
 }
 
 // A store key that is missing reads as zero.
@@ -259,10 +258,10 @@ std::string MonkeyChecks::CheckTimers(const JsonValue& dump) const {
     const bool eventOn = IsTrue(dump, "isEventAction");
     if (IsTrue(dump, "canCreateCustomer") &&
         (attraction < 0 || (!eventOn && attraction > dump.NumberAt("createTimeMax", 0))))
-        return "the attraction runs at " + std::to_string(attraction) + " s of its time";
+        return "the attraction runs at " + eng::formatFixed(attraction, 6) + " s of its time";
     if (eventOn && (event < 0 || event > kEventSeconds))
-        return "the event runs at " + std::to_string(event) + " s";
+        return "the event runs at " + eng::formatFixed(event, 6) + " s";
     if (IsTrue(dump, "isFeverTime") && (fever < 0 || fever > kFeverSeconds))
-        return "fever time runs at " + std::to_string(fever) + " s";
+        return "fever time runs at " + eng::formatFixed(fever, 6) + " s";
     return "";
 }

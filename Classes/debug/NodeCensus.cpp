@@ -2,13 +2,12 @@
 // moments.
 #include "debug/NodeCensus.h"
 
-#include <cstdio>
-
 #include "actors/CBalloon.h"
 #include "actors/CCustomer.h"
 #include "debug/JsonReader.h"
 #include "eng/Director.h"
 #include "eng/Label.h"
+#include "eng/NumberText.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/Texture2D.h"
@@ -105,8 +104,7 @@ std::string NodeCensus::Describe(const eng::Node* node) const {
     else if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node))
         what = "sprite of " +
                (sprite->getTexture() ? sprite->getTexture()->getPath() : std::string("no picture"));
-    char where[64];
-    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", node->getPositionX(), node->getPositionY());
+    const std::string where = eng::formatC(" at (%.0f, %.0f)", node->getPositionX(), node->getPositionY());
     auto it = firstSeen.find(node);
     return what + where + " since event " + std::to_string(it == firstSeen.end() ? -1 : it->second);
 }

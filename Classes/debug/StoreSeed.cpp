@@ -4,13 +4,13 @@
 
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "eng/KeyValueStore.h"
+#include "eng/NumberText.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -52,11 +52,7 @@ bool ParseValue(const std::string& text, SeedLine& line) {
         line.intValue = (text == "true" || text == "1") ? 1 : 0;
         return true;
     }
-    if (line.type != "float" || text.empty())
-        return false;
-    char* end = nullptr;
-    line.floatValue = std::strtof(text.c_str(), &end);
-    return *end == '\0' && std::isfinite(line.floatValue);
+    return line.type == "float" && eng::parseDecimal(text, line.floatValue);
 }
 
 // false with error set when the line is malformed; a blank or comment line

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "eng/NumberText.h"
+
 namespace {
 
 const int kBarWidth = 30;
@@ -42,8 +44,8 @@ void SimProgress::Draw(long done) {
     const int filled = static_cast<int>(kBarWidth * done / total);
     std::string bar(static_cast<size_t>(filled), '#');
     bar.resize(kBarWidth, '.');
-    std::fprintf(stderr, "\r%s [%s] %3ld%%  day %ld of %ld  %.0fx  ", label.c_str(), bar.c_str(),
-                 100 * done / total, done / kDaySeconds + (done < total ? 1 : 0), total / kDaySeconds,
-                 wall > 0 ? done / wall : 0.0);
+    eng::printC(stderr, "\r%s [%s] %3ld%%  day %ld of %ld  %.0fx  ", label.c_str(), bar.c_str(),
+                100 * done / total, done / kDaySeconds + (done < total ? 1 : 0), total / kDaySeconds,
+                wall > 0 ? done / wall : 0.0);
     std::fflush(stderr);
 }

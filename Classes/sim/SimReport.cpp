@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
+
+#include "eng/NumberText.h"
 
 namespace {
 
@@ -11,10 +12,9 @@ const int kHoursPerDay = 24;
 
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* fmt, ...) {
-    char text[256];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(text, sizeof text, fmt, args);
+    std::string text = eng::formatCv(fmt, args);
     va_end(args);
     return text;
 }

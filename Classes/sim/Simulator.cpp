@@ -8,6 +8,7 @@
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
+#include "eng/NumberText.h"
 #include "sim/SimChart.h"
 #include "sim/SimReport.h"
 #include "sim/SimStyle.h"
@@ -104,11 +105,10 @@ std::string Simulator::Summary() const {
     char head[256];
     std::snprintf(head, sizeof head, "%s, %d day%s, seed %u\n\n", config.style->name, config.days,
                   config.days == 1 ? "" : "s", config.seed);
-    char speed[160];
     const double wall = std::chrono::duration<double>(wallEnd - wallStart).count();
-    std::snprintf(speed, sizeof speed,
-                  "\nspeed: %s %.0f simulated seconds per wall second (%d day%s in %.1f s)\n",
-                  config.style->name, GetSpeed(), config.days, config.days == 1 ? "" : "s", wall);
+    const std::string speed =
+        eng::formatC("\nspeed: %s %.0f simulated seconds per wall second (%d day%s in %.1f s)\n",
+                     config.style->name, GetSpeed(), config.days, config.days == 1 ? "" : "s", wall);
     return head + simreport::DayTable(recorder.GetRows()) + "\n" +
            simreport::MilestoneTable(recorder.GetMilestones()) + speed;
 }

@@ -3,9 +3,10 @@
 #include "AtlasPlist.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
+
+#include "eng/NumberText.h"
 
 namespace eng {
 
@@ -34,13 +35,13 @@ public:
     explicit BraceReader(const char* text) : p_(text) {}
     bool number(float& out) {
         skipSpace();
-        char* end = nullptr;
-        double v = std::strtod(p_, &end);
-        if (end == p_ || !std::isfinite(v) || std::fabs(v) > 1e7) {
+        double v = 0.0;
+        size_t length = readDecimal(p_, v);
+        if (length == 0 || std::fabs(v) > 1e7) {
             return false;
         }
         out = float(v);
-        p_ = end;
+        p_ += length;
         return true;
     }
     bool expect(char c) {

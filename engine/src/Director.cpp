@@ -16,6 +16,7 @@
 #include "eng/EventDispatcher.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
+#include "eng/NumberText.h"
 #include "eng/Ref.h"
 #include "eng/Renderer.h"
 #include "eng/Scene.h"
@@ -281,9 +282,8 @@ void Director::drawStats() {
     if (!stats_) {
         stats_.reset(new StatsOverlay());
     }
-    char text[96];
-    std::snprintf(text, sizeof text, "%.1f fps  %.2f ms  %u draws  %u nodes", fps_, meanFrameMs_,
-                  renderer_->getDrawCalls(), renderer_->getDrawnQuads());
+    std::string text = formatC("%.1f fps  %.2f ms  %u draws  %u nodes", fps_, meanFrameMs_,
+                               renderer_->getDrawCalls(), renderer_->getDrawnQuads());
     int frameHeight = int(view_->getFrameSize().height);
     stats_->draw(renderer_->getSDLRenderer(), text, view_->getScaleY(), int(view_->getViewportOffsetX()),
                  int(view_->getViewportOffsetY()), frameHeight);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "eng/FrameStats.h"
+#include "eng/NumberText.h"
 
 namespace eng {
 
@@ -46,8 +47,8 @@ void FrameStatsFile::write(unsigned long frame, const FrameStats& s) {
     if (!file_) {
         return;
     }
-    std::fprintf(file_, "%lu,%.3f,%.3f,%.3f,%.3f,%u,%u,%.0f\n", frame, s.updateMs, s.visitMs, s.submitMs,
-                 s.presentMs, s.quads, s.drawCalls, std::round(s.pixels));
+    printC(file_, "%lu,%.3f,%.3f,%.3f,%.3f,%u,%u,%.0f\n", frame, s.updateMs, s.visitMs, s.submitMs,
+           s.presentMs, s.quads, s.drawCalls, std::round(s.pixels));
 }
 
 }  // namespace eng

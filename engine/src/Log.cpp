@@ -1,11 +1,13 @@
-// The log function: formats one line, echoes it to stderr and the log file,
-// and hands it to the test listener. Callers may log from any thread.
+// The log function: formats one line (numbers as in the "C" locale), echoes
+// it to stderr and the log file, and hands it to the test listener. Callers
+// may log from any thread.
 #include "eng/Log.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
-#include <vector>
+
+#include "eng/NumberText.h"
 
 namespace eng {
 
@@ -22,23 +24,6 @@ struct LogSink {
 LogSink& sink() {
     static LogSink s;
     return s;
-}
-
-std::string format(const char* fmt, va_list args) {
-    char small[512];
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(small, sizeof small, fmt, copy);
-    va_end(copy);
-    if (n < 0) {
-        return fmt;
-    }
-    if (static_cast<size_t>(n) < sizeof small) {
-        return std::string(small, static_cast<size_t>(n));
-    }
-    std::vector<char> big(static_cast<size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), fmt, args);
-    return std::string(big.data(), static_cast<size_t>(n));
 }
 
 void emit(const char* tag, std::string message) {
@@ -65,7 +50,7 @@ void emit(const char* tag, std::string message) {
 void logTag(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string message = format(fmt, args);
+    std::string message = formatCv(fmt, args);
     va_end(args);
     emit(tag ? tag : "", std::move(message));
 }
@@ -73,7 +58,7 @@ void logTag(const char* tag, const char* fmt, ...) {
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string message = format(fmt, args);
+    std::string message = formatCv(fmt, args);
     va_end(args);
     emit("eng", std::move(message));
 }

@@ -1,8 +1,6 @@
 // Reading and checking the runner's script files.
 #include "RunnerScript.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,16 +8,14 @@
 #include <sstream>
 
 #include "eng/Log.h"
+#include "eng/NumberText.h"
 
 namespace eng {
 
 namespace {
 
 bool parseCoordinate(const std::string& text, float& out) {
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && errno == 0 && std::isfinite(out);
+    return parseDecimal(text, out);
 }
 
 std::vector<std::string> splitWords(const std::string& line) {

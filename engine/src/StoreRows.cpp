@@ -2,49 +2,17 @@
 // as text, which is read when the text is the number and nothing else.
 #include "StoreRows.h"
 
-#include <cctype>
 #include <cfloat>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
 #include "eng/Log.h"
+#include "eng/NumberText.h"
 
 namespace eng {
 namespace storerows {
 
 namespace {
-
-size_t skipDigits(const std::string& s, size_t i, size_t& count) {
-    size_t start = i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        ++i;
-    }
-    count += i - start;
-    return i;
-}
-
-size_t skipSign(const std::string& s, size_t i) {
-    return i < s.size() && (s[i] == '+' || s[i] == '-') ? i + 1 : i;
-}
-
-// Where the decimal number that starts the text ends; 0 when there is none.
-size_t decimalLength(const std::string& s) {
-    size_t digits = 0;
-    size_t i = skipDigits(s, skipSign(s, 0), digits);
-    if (i < s.size() && s[i] == '.') {
-        i = skipDigits(s, i + 1, digits);
-    }
-    if (digits == 0) {
-        return 0;
-    }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        size_t exponentDigits = 0;
-        i = skipDigits(s, skipSign(s, i + 1), exponentDigits);
-        return exponentDigits == 0 ? 0 : i;
-    }
-    return i;
-}
 
 bool typeFromColumn(int stored, KeyValueStore::Type& type) {
     if (stored < 0 || stored > 2) {
@@ -76,7 +44,7 @@ bool readNumber(sqlite3_stmt* stmt, const std::string& key, double& number) {
         number = sqlite3_column_double(stmt, 2);
         return true;
     }
-    if (valueType != SQLITE_TEXT || !numberFromText(columnText(stmt, 2), number)) {
+    if (valueType != SQLITE_TEXT || !parseDecimal(columnText(stmt, 2), number)) {
         return false;
     }
     log("KeyValueStore: key \"%s\" holds its number as text; read as %.17g", key.c_str(), number);
@@ -84,22 +52,6 @@ bool readNumber(sqlite3_stmt* stmt, const std::string& key, double& number) {
 }
 
 }  // namespace
-
-bool numberFromText(const std::string& text, double& number) {
-    if (text.empty() || decimalLength(text) != text.size()) {
-        return false;
-    }
-    // from_chars takes no '+' and, unlike strtod, ignores the locale.
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    const char* last = text.data() + text.size();
-    double parsed = 0.0;
-    std::from_chars_result r = std::from_chars(first, last, parsed);
-    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(parsed)) {
-        return false;
-    }
-    number = parsed;
-    return true;
-}
 
 int loadRows(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values) {
     sqlite3_stmt* stmt = nullptr;

@@ -11,10 +11,6 @@
 namespace eng {
 namespace storerows {
 
-// Text that is exactly a decimal number (optional sign, digits with an
-// optional fraction and exponent, nothing around it) and finite.
-bool numberFromText(const std::string& text, double& number);
-
 // Every readable row; unreadable ones are logged and left in the table.
 // SQLite's code.
 int loadRows(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../common/DecimalCommaLocale.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
@@ -41,6 +42,16 @@ std::string frame(const std::string& name, const std::string& body) {
     return "<key>" + name + "</key><dict>" + body + "</dict>";
 }
 
+struct FrameCase {
+    const char* label;
+    int format;
+    std::string body;
+    Rect rect;
+    bool rotated;
+    Vec2 offset;
+    Size original;
+};
+
 class PlistTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,19 +70,25 @@ protected:
         eng::drainAutoreleasePool();
     }
 
+    // The one frame of the case's file, read as the case says.
+    void expectRead(const FrameCase& c) {
+        SCOPED_TRACE(c.label);
+        cache_.removeSpriteFrames();
+        ASSERT_EQ(
+            cache_.addSpriteFramesWithData(plist(frame("f.png", c.body), c.format), texture_, "t.plist"), 1);
+        SpriteFrame* f = cache_.getSpriteFrameByName("f.png");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->getTexture(), texture_);
+        EXPECT_EQ(f->getRect().origin, c.rect.origin);
+        EXPECT_EQ(f->getRect().size, c.rect.size);
+        EXPECT_EQ(f->isRotated(), c.rotated);
+        EXPECT_EQ(f->getOffset(), c.offset);
+        EXPECT_EQ(f->getOriginalSize(), c.original);
+    }
+
     eng::Texture2D* texture_ = nullptr;
     SpriteFrameCache cache_;
     std::vector<std::string> logs_;
-};
-
-struct FrameCase {
-    const char* label;
-    int format;
-    std::string body;
-    Rect rect;
-    bool rotated;
-    Vec2 offset;
-    Size original;
 };
 
 TEST_F(PlistTest, ReadsEveryFormatWithRotatedAndTrimmedFrames) {
@@ -103,22 +120,33 @@ TEST_F(PlistTest, ReadsEveryFormatWithRotatedAndTrimmedFrames) {
          "<key>textureRect</key><string>{{1,2},{7,9}}</string><key>textureRotated</key><true/>",
          Rect(1, 2, 7, 9), true, Vec2(2, -1), Size(11, 13)},
     };
-    for (const FrameCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        cache_.removeSpriteFrames();
-        ASSERT_EQ(
-            cache_.addSpriteFramesWithData(plist(frame("f.png", c.body), c.format), texture_, "t.plist"), 1);
-        SpriteFrame* f = cache_.getSpriteFrameByName("f.png");
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->getTexture(), texture_);
-        EXPECT_EQ(f->getRect().origin, c.rect.origin);
-        EXPECT_EQ(f->getRect().size, c.rect.size);
-        EXPECT_EQ(f->isRotated(), c.rotated);
-        EXPECT_EQ(f->getOffset(), c.offset);
-        EXPECT_EQ(f->getOriginalSize(), c.original);
-    }
+    for (const FrameCase& c : cases) expectRead(c);
     EXPECT_TRUE(logs_.empty());
     EXPECT_EQ(cache_.getSpriteFrameByName("unknown.png"), nullptr);
+}
+
+// With the Java host in a German session the process's locale reads "1,5"
+// as a number: "{30,40}" must still be two numbers and "{0.5,...}" a half.
+TEST_F(PlistTest, BraceNumbersAreReadTheSameInADecimalCommaLocale) {
+    decimalcomma::Scope locale;
+    std::string why;
+    ASSERT_TRUE(locale.Enter(why)) << why;
+    const FrameCase cases[] = {
+        {"whole numbers", 2,
+         "<key>frame</key><string>{{30,40},{16,8}}</string><key>offset</key><string>{-1,3}</string>"
+         "<key>sourceSize</key><string>{18,14}</string>",
+         Rect(30, 40, 16, 8), false, Vec2(-1, 3), Size(18, 14)},
+        {"fractions", 2,
+         "<key>frame</key><string>{{30.5,40},{16,8.25}}</string><key>offset</key><string>{-1.5,3}</string>"
+         "<key>sourceSize</key><string>{18,14.5}</string>",
+         Rect(30.5f, 40, 16, 8.25f), false, Vec2(-1.5f, 3), Size(18, 14.5f)},
+        {"format 0 reals", 0,
+         "<key>x</key><real>2.5</real><key>y</key><integer>4</integer><key>width</key><real>10.75</real>"
+         "<key>height</key><integer>20</integer><key>offsetX</key><real>1.5</real>",
+         Rect(2.5f, 4, 10.75f, 20), false, Vec2(1.5f, 0), Size(10.75f, 20)},
+    };
+    for (const FrameCase& c : cases) expectRead(c);
+    EXPECT_TRUE(logs_.empty()) << logs_.front();
 }
 
 TEST_F(PlistTest, AliasesNameTheSameRegion) {

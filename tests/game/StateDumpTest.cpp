@@ -12,10 +12,12 @@
 #include <map>
 #include <sstream>
 
+#include "../common/DecimalCommaLocale.h"
 #include "GameStateFixture.h"
 #include "JsonChecker.h"
 #include "actors/CCustomer.h"
 #include "actors/CMoney.h"
+#include "debug/JsonReader.h"
 #include "debug/JsonWriter.h"
 #include "debug/StateDump.h"
 #include "debug/StoreSeed.h"
@@ -162,6 +164,33 @@ TEST_F(StateDumpTest, WriteStateDumpWritesTheDumpOrReportsFailure) {
     std::remove(path.c_str());
     EXPECT_FALSE(WriteStateDump("/nonexistent-dir/dump.json"));
     EXPECT_TRUE(Logged("/nonexistent-dir/dump.json"));
+}
+
+// The JVM of the Java host leaves a German session's locale in the process,
+// whose strtod and printf read and write "2,75": the seed, the dump and its
+// reader keep the point.
+TEST_F(StateDumpTest, SeedDumpAndReaderKeepThePointInADecimalCommaLocale) {
+    std::string json, error;
+    JsonValue dump;
+    {
+        decimalcomma::Scope locale;
+        std::string why;
+        ASSERT_TRUE(locale.Enter(why)) << why;
+        ASSERT_TRUE(
+            ApplyStoreSeedText("save int 1\ncreateTiming float 2.75\nlocaleProbe float -1.5e-1\n", error))
+            << error;
+        gm()->DataLoad();
+        gm()->SetMoney(3, new CMoney(eng::Vec2(161.5f, 20.25f), true));
+        json = DumpStateJson();
+        ASSERT_TRUE(JsonValue::Parse(json, dump, error)) << error;
+        EXPECT_EQ(dump.NumberAt("store.createTiming", 0), 2.75);
+        EXPECT_EQ(dump.NumberAt("store.localeProbe", 0), -0.15);
+        EXPECT_EQ(dump.NumberAt("createTiming", 0), 2.75);
+        ASSERT_TRUE(JsonValue::Parse("[1611.5,-2.5e-3]", dump, error)) << error;
+        EXPECT_EQ(dump.ToText(), "[1611.5,-0.0025000000000000001]");
+    }
+    EXPECT_EQ(json, DumpStateJson()) << "the coin's position, say, is written as in the \"C\" locale";
+    EXPECT_TRUE(Contains(json, "\"moneys\":[{\"slot\":3,")) << json;
 }
 
 TEST(JsonWriterTest, QuotesBytesSafely) {

@@ -10,6 +10,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
+import java.util.Locale;
 
 public final class UtilImpl {
     private UtilImpl() {}
@@ -65,11 +66,12 @@ public final class UtilImpl {
             Path folder = Paths.get(TavinMainActivity.dataDir(), "shares");
             Files.createDirectories(folder);
             int n = 1;
-            while (Files.exists(folder.resolve(String.format("share-%04d.txt", n)))) n++;
+            // Locale.ROOT: the user's locale may write the counter in other digits.
+            while (Files.exists(folder.resolve(String.format(Locale.ROOT, "share-%04d.txt", n)))) n++;
             String text = "service: " + service + "\nmessage: " + message + "\nlink: " + url + "\n";
-            Path note = folder.resolve(String.format("share-%04d.txt", n));
+            Path note = folder.resolve(String.format(Locale.ROOT, "share-%04d.txt", n));
             Files.write(note, text.getBytes(StandardCharsets.UTF_8));
-            if (image != null) copyPicture(image, folder.resolve(String.format("share-%04d.png", n)));
+            if (image != null) copyPicture(image, folder.resolve(String.format(Locale.ROOT, "share-%04d.png", n)));
             HostLog.say("shared to " + service + ": " + note);
         } catch (IOException | RuntimeException e) {
             HostLog.say("share failed: " + e.getMessage());
