@@ -1,9 +1,10 @@
 // The desktop executable with its Java host in a German session: the JVM
 // sets the process's C locale from LC_ALL, and de_DE.UTF-8 writes a decimal
 // comma. The numbers the game reads and writes keep the point all the same:
-// a script's and a store seed's decimals are read, the state dump is the
-// same JSON, byte for byte, as the same run's in the "C" locale, and every
-// frame-stats row keeps its eight fields.
+// a script's and a store seed's decimals are read, every atlas frame
+// ("{{643,1},{640,1136}}") is read, the state dump is the same JSON, byte
+// for byte, as the same run's in the "C" locale, and every frame-stats row
+// keeps its eight fields.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,6 +78,8 @@ protected:
 TEST_F(DecimalCommaTest, NumbersKeepTheirPointWithTheJavaHostInADecimalCommaLocale) {
     ASSERT_EQ(Run("comma", decimalcomma::kLocale), 0) << Output("comma", "out.txt");
     ASSERT_EQ(Run("point", "C"), 0) << Output("point", "out.txt");
+    const std::string log = Output("comma", "out.txt");
+    EXPECT_EQ(log.find("bad frame"), std::string::npos) << "the atlases' frames were refused:\n" << log;
 
     const std::string dump = Output("comma", "final.json");
     JsonValue state;
