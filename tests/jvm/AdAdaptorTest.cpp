@@ -29,6 +29,7 @@
 #include "ad/AdNendIconMulti.h"
 #include "ad/AdNendIconSingle.h"
 #include "ad/AdNendInterstitial.h"
+#include "eng/NumberText.h"
 
 using adtest::Calls;
 using jvmtest::hostCalls;
@@ -258,7 +259,9 @@ TEST_F(AdAdaptorTest, PixelPositionsForEachFrame) {
         std::vector<std::string> fields = adtest::Fields(nend[1]);
         ASSERT_EQ(fields.size(), 3u);
         EXPECT_EQ(fields[0], "NendIconModule.createNADIconViewMulti");
-        EXPECT_NEAR(std::stof(fields[1]), c.nendRow, 1e-3f);
+        float y = 0.0f;
+        EXPECT_TRUE(eng::parseDecimal(fields[1], y)) << fields[1];
+        EXPECT_NEAR(y, c.nendRow, 1e-3f);
         EXPECT_EQ(fields[2], "5");
     }
     EXPECT_EQ(

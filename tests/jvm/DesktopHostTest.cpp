@@ -12,6 +12,7 @@
 #include <string>
 
 #include "eng/KeyValueStore.h"
+#include "eng/NumberText.h"
 
 namespace {
 
@@ -125,7 +126,10 @@ namespace {
 // The first number field of a state dump with this name from `from` on; -1 if none.
 float DumpedNumber(const std::string& json, const std::string& field, size_t from = 0) {
     size_t at = from == std::string::npos ? from : json.find("\"" + field + "\":", from);
-    return at == std::string::npos ? -1.0f : std::stof(json.substr(at + field.size() + 3));
+    double v = -1.0;
+    if (at != std::string::npos)
+        eng::readDecimal(std::string_view(json).substr(at + field.size() + 3), v);
+    return static_cast<float>(v);
 }
 
 const char* const kBusyStreet =
@@ -163,7 +167,7 @@ TEST_F(DesktopHostTest, AWatchedVideoStartsFever) {
     ASSERT_GT(x, 0.0f) << "no fever character 15 s into the attraction";
     std::system(("rm -rf '" + dir + "/data'").c_str());
     setenv("YOMISE_REWARD_MS", "0", 1);
-    int code = Run(toCharacter + "tap " + std::to_string(x) + " " + std::to_string(y) +
+    int code = Run(toCharacter + "tap " + eng::formatFixed(x, 6) + " " + eng::formatFixed(y, 6) +
                        "\nwait 2\ntap 200 268\nwait 300\ndump fever.json\nquit\n",
                    extra);
     unsetenv("YOMISE_REWARD_MS");
