@@ -1,6 +1,6 @@
 // The desktop game `yomise`: the engine's runner with the game's options
 // (GameOptions.h, --dump-state FILE, --host java|none) and its script
-// commands `dump PATH` and `share TARGET`, and the desktop Java host in a real JVM. The host
+// commands `dump PATH`, `share TARGET` and `answer yes|no`, and the desktop Java host in a real JVM. The host
 // loads the game library as the phone does, so JNI_OnLoad and the start-up
 // hook run exactly as there; without a JVM the hook is called directly and
 // the game runs without a host.
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "DebugRun.h"
+#include "DesktopHost.h"
 #include "GameOptions.h"
 #include "SimulateOptions.h"
+#include "Usage.h"
 #include "debug/StateDump.h"
 #include "eng/Application.h"
 #include "eng/FileUtils.h"
@@ -45,13 +47,15 @@ std::string GameLibraryPath() {
     return info.dli_fname;
 }
 
-JavaVM* StartJvm() {
+JavaVM* StartJvm(const std::string& lang) {
     std::string classPath = std::string("-Djava.class.path=") + YOMISE_JAVA_OUT + "/desktop";
     std::string reduceSignals = "-Xrs";  // leave SIGTERM, SIGINT, SIGHUP and SIGQUIT to the runner
-    JavaVMOption options[2] = {{&classPath[0], nullptr}, {&reduceSignals[0], nullptr}};
+    std::string language = "-Dyomise.lang=" + lang;  // the host asks its questions in it
+    JavaVMOption options[3] = {
+        {&classPath[0], nullptr}, {&reduceSignals[0], nullptr}, {&language[0], nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_10;
-    args.nOptions = 2;
+    args.nOptions = 3;
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* vm = nullptr;
@@ -73,6 +77,7 @@ bool StartHost(JNIEnv* env, const std::string& library, const std::string& dataD
         reason = "the desktop host classes are missing";
         return false;
     }
+    DesktopHost::BindNatives(env);
     jstring jlib = eng::JniHelper::newStringFromBytes(env, library);
     jstring jdata = eng::JniHelper::newStringFromBytes(env, dataDir);
     env->CallStaticVoidMethod(cls, start, jlib, jdata);
@@ -85,7 +90,7 @@ bool StartHost(JNIEnv* env, const std::string& library, const std::string& dataD
     return !failed;
 }
 
-bool StartWithHost(const std::string& dataDir, std::string& reason) {
+bool StartWithHost(const std::string& dataDir, const std::string& lang, std::string& reason) {
     if (!kCanHostJvm) {
         reason = "no JVM in a sanitizer build";
         return false;
@@ -95,7 +100,7 @@ bool StartWithHost(const std::string& dataDir, std::string& reason) {
         reason = "the game library's path is unknown";
         return false;
     }
-    JavaVM* vm = StartJvm();
+    JavaVM* vm = StartJvm(lang);
     if (vm == nullptr) {
         reason = "the JVM did not start";
         return false;
@@ -110,9 +115,13 @@ void StartGame(const eng::RunnerOptions& options) {
     bool wantHost = options.extra.count("host") == 0 || options.extra.at("host") != "none";
     std::string dataDir =
         options.dataDir.empty() ? eng::FileUtils::getInstance()->getWritablePath() : options.dataDir;
-    if (wantHost && StartWithHost(dataDir, reason))
+    DesktopHost::SetHeadless(options.headless);
+    if (wantHost && StartWithHost(dataDir, options.lang, reason))
         return;
-    eng::log("no Java host (%s): the game runs without one", reason.c_str());
+    if (wantHost)
+        eng::log("no Java host (%s): the game runs without one", reason.c_str());
+    else
+        eng::trace("no Java host (%s): the game runs without one", reason.c_str());
     yomise_app_init(nullptr, nullptr);
 }
 
@@ -158,6 +167,7 @@ void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
     runner.setClockHook([](int seconds) { GameManager::AdvanceRealTime(seconds); });
     runner.addCommand("dump", DumpCommand);
     runner.addCommand("share", ShareCommand);
+    runner.addCommand("answer", DesktopHost::AnswerCommand);
     std::string dumpPath = Extra(runner.options(), "dump-state");
     runner.setShutdownHook([dumpPath, &seedFailed]() {
         if (dumpPath.empty() || seedFailed)
@@ -189,9 +199,14 @@ int main(int argc, char** argv) {
     runner.addOption("host");
     GameOptions game;
     SimulateOptions simulate;
+    if (!runner.parse(argc, argv))
+        return 2;
+    if (runner.options().help || runner.options().version)
+        return PrintUsageOrVersion(runner.options().help);
+    runner.openLog();  // the host's start is logged too
     // The host is handed the data folder before run() starts.
-    if (!runner.parse(argc, argv) || !ApplySimulateOptions(runner.options(), simulate) ||
-        !ReadGameOptions(runner.options(), game) || !runner.checkDataFolder())
+    if (!ApplySimulateOptions(runner.options(), simulate) || !ReadGameOptions(runner.options(), game) ||
+        !runner.checkDataFolder())
         return 2;
     std::unique_ptr<Simulator> simulator = StartSimulator(runner, simulate, game.seed);
     InstallFrameClock(runner.options(), game);

@@ -6,11 +6,11 @@
 using tavin::AdHostCall;
 
 AdAdCropsInterstitial::AdAdCropsInterstitial() : AdBaseIntestitialAdaptor("adcrops(interstitial)") {
-    eng::log("AdAdCropsInterstitial::AdAdCropsInterstitial");
+    eng::trace("AdAdCropsInterstitial::AdAdCropsInterstitial");
 }
 
 void AdAdCropsInterstitial::prepare() {
-    eng::log("AdAdCropsInterstitial::prepare: the host loads the ad when it is shown");
+    eng::trace("AdAdCropsInterstitial::prepare: the host loads the ad when it is shown");
 }
 
 void AdAdCropsInterstitial::show() {

@@ -7,7 +7,7 @@ using tavin::AdHostCall;
 
 AdAdMobAdaptor::AdAdMobAdaptor(const std::string& unitId, int position)
     : AdBaseAdaptor("AdMob"), unitId_(unitId), top_(position == POSITION_TOP) {
-    eng::log("AdAdMobAdaptor::AdAdMobAdaptor unitId=%s position=%d", unitId_.c_str(), position);
+    eng::trace("AdAdMobAdaptor::AdAdMobAdaptor unitId=%s position=%d", unitId_.c_str(), position);
 }
 
 void AdAdMobAdaptor::prepare() {

@@ -7,7 +7,7 @@ using tavin::AdHostCall;
 
 AdAdMobInterstitial::AdAdMobInterstitial(const std::string& unitId)
     : AdBaseIntestitialAdaptor("admob(interstitial)"), unitId_(unitId) {
-    eng::log("AdAdMobInterstitial::AdAdMobInterstitial unitId=%s", unitId_.c_str());
+    eng::trace("AdAdMobInterstitial::AdAdMobInterstitial unitId=%s", unitId_.c_str());
 }
 
 void AdAdMobInterstitial::prepare() {

@@ -6,11 +6,11 @@
 using tavin::AdHostCall;
 
 AdAdcropsWall::AdAdcropsWall() : AdBaseAdaptor("Adcrops (wall)") {
-    eng::log("AdAdcropsWall::AdAdcropsWall");
+    eng::trace("AdAdcropsWall::AdAdcropsWall");
 }
 
 void AdAdcropsWall::prepare() {
-    eng::log("AdAdcropsWall::prepare: the host loads the wall when it is shown");
+    eng::trace("AdAdcropsWall::prepare: the host loads the wall when it is shown");
 }
 
 void AdAdcropsWall::show() {

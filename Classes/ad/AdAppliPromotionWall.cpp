@@ -13,8 +13,8 @@ const char* const kTriggerSignature = "(Ljava/lang/String;Ljava/lang/String;)V";
 
 AdAppliPromotionWall::AdAppliPromotionWall(const std::string& mediaId, AdAppliPromotionWallDelegate* delegate)
     : AdBaseAdaptor("applipromotion (wall)"), mediaId_(mediaId), delegate_(delegate) {
-    eng::log("AdAppliPromotionWall::AdAppliPromotionWall mediaId=%s delegate=%s", mediaId_.c_str(),
-             delegate ? "yes" : "none");
+    eng::trace("AdAppliPromotionWall::AdAppliPromotionWall mediaId=%s delegate=%s", mediaId_.c_str(),
+               delegate ? "yes" : "none");
 }
 
 void AdAppliPromotionWall::prepare() {
@@ -29,8 +29,8 @@ void AdAppliPromotionWall::show() {
 }
 
 void AdAppliPromotionWall::dispTrigger(const std::string& triggerId, int x, int y, int width, int height) {
-    eng::log("AdAppliPromotionWall::dispTrigger triggerId=%s x=%d y=%d width=%d height=%d", triggerId.c_str(),
-             x, y, width, height);
+    eng::trace("AdAppliPromotionWall::dispTrigger triggerId=%s x=%d y=%d width=%d height=%d",
+               triggerId.c_str(), x, y, width, height);
     const tavin::AdScreen::PixelRect r = tavin::AdScreen::triggerRect(x, y, width, height);
     AdHostCall::callVoid("AdAppliPromotionWall::dispTrigger", AdHostCall::kAppliPromotionClass, "dispTrigger",
                          "(Ljava/lang/String;Ljava/lang/String;IIII)V", mediaId_, triggerId, r.x, r.y,

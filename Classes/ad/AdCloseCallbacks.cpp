@@ -17,7 +17,7 @@ namespace {
 void NoteAdaptor(const char* who, jint self) {
     std::string name;
     if (tavin::AdBaseAdaptor::nameOfHostHandle(self, name)) {
-        eng::log("%s: %s closed", who, name.c_str());
+        eng::trace("%s: %s closed", who, name.c_str());
     } else {
         eng::log("%s: self=0x%08x is no live adaptor", who, static_cast<unsigned>(self));
     }
@@ -25,8 +25,8 @@ void NoteAdaptor(const char* who, jint self) {
 
 template <class Delegate>
 void Closed(const char* who, jint self, jint delegate) {
-    eng::log("%s in self=0x%08x delegate=0x%08x", who, static_cast<unsigned>(self),
-             static_cast<unsigned>(delegate));
+    eng::trace("%s in self=0x%08x delegate=0x%08x", who, static_cast<unsigned>(self),
+               static_cast<unsigned>(delegate));
     NoteAdaptor(who, self);
     if (delegate != 0) {
         // Held for the call: an owner on the main thread may let go of it meanwhile.
@@ -39,7 +39,7 @@ void Closed(const char* who, jint self, jint delegate) {
                      static_cast<unsigned>(delegate));
         }
     }
-    eng::log("%s out", who);
+    eng::trace("%s out", who);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ const int kNeverSaved = -1;
 }
 
 AdController::AdController(const std::string& name) : name_(name) {
-    eng::log("AdController::AdController() name=%s pos=%d", name_.c_str(), index_);
+    eng::trace("AdController::AdController() name=%s pos=%d", name_.c_str(), index_);
 }
 
 void AdController::addAdAdaptor(AdBaseAdaptor* adaptor) {
@@ -50,11 +50,11 @@ void AdController::next() {
     }
     index_ = (index_ + 1) % static_cast<int>(adaptors_.size());
     saveIndex();
-    eng::log("AdController::next() pos=%d name=%s", index_, adaptors_[index_]->getName().c_str());
+    eng::trace("AdController::next() pos=%d name=%s", index_, adaptors_[index_]->getName().c_str());
 }
 
 void AdController::show() {
-    eng::log("AdController::show()");
+    eng::trace("AdController::show()");
     for (size_t i = 0; i < adaptors_.size(); ++i) {
         if (static_cast<int>(i) == index_) {
             adaptors_[i]->show();
@@ -65,7 +65,7 @@ void AdController::show() {
 }
 
 void AdController::hide() {
-    eng::log("AdController::hide()");
+    eng::trace("AdController::hide()");
     for (const auto& adaptor : adaptors_) adaptor->hide();
 }
 

@@ -23,10 +23,10 @@ public:
                          const A&... args) {
         std::string text;
         (append(text, args), ...);
-        eng::log("%s in %s(%s)", who, method, text.c_str());
+        eng::trace("%s in %s(%s)", who, method, text.c_str());
         JniStaticCall call(className, method, signature);
         call.callVoid(toJava(call, args)...);
-        eng::log("%s out", who);
+        eng::trace("%s out", who);
     }
 
 private:

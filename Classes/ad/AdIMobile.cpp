@@ -13,8 +13,8 @@ AdIMobile::AdIMobile(const std::string& name, const std::string& placement, int 
       mediaId_(mediaId),
       spotId_(spotId),
       testMode_(testMode) {
-    eng::log("AdIMobile::AdIMobile pubId=%d mediaId=%d spotId=%d testMode=%s", publisherId, mediaId, spotId,
-             testMode ? "true" : "false");
+    eng::trace("AdIMobile::AdIMobile pubId=%d mediaId=%d spotId=%d testMode=%s", publisherId, mediaId, spotId,
+               testMode ? "true" : "false");
 }
 
 void AdIMobile::prepare() {

@@ -11,7 +11,7 @@ AdIMobileIconMulti::AdIMobileIconMulti(int publisherId, int mediaId, int spotId,
     : AdIMobile("imobile(icon multi)", "IconMulti", publisherId, mediaId, spotId, testMode),
       y_(y),
       count_(count) {
-    eng::log("AdIMobileIconMulti::AdIMobileIconMulti y=%f count=%d", double(y), count);
+    eng::trace("AdIMobileIconMulti::AdIMobileIconMulti y=%f count=%d", double(y), count);
 }
 
 void AdIMobileIconMulti::prepare() {

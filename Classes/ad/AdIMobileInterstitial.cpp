@@ -10,8 +10,8 @@ AdIMobileInterstitial::AdIMobileInterstitial(int publisherId, int mediaId, int s
       publisherId_(publisherId),
       mediaId_(mediaId),
       spotId_(spotId) {
-    eng::log("AdIMobileInterstitial::AdIMobileInterstitial pubId=%d mediaId=%d spotId=%d", publisherId,
-             mediaId, spotId);
+    eng::trace("AdIMobileInterstitial::AdIMobileInterstitial pubId=%d mediaId=%d spotId=%d", publisherId,
+               mediaId, spotId);
 }
 
 void AdIMobileInterstitial::prepare() {

@@ -6,7 +6,7 @@
 AdNend::AdNend(const std::string& name, NendModule::POSITION position, const std::string& apiKey,
                const std::string& spotId)
     : AdBaseAdaptor(name), position_(position), apiKey_(apiKey), spotId_(spotId) {
-    eng::log("AdNend::AdNend apiKey=%s spotId=%s", apiKey_.c_str(), spotId_.c_str());
+    eng::trace("AdNend::AdNend apiKey=%s spotId=%s", apiKey_.c_str(), spotId_.c_str());
 }
 
 void AdNend::prepare() {

@@ -9,7 +9,7 @@ AdNendIcon::AdNendIcon(const std::string& apiKey, const std::string& spotId)
 
 AdNendIcon::AdNendIcon(const std::string& name, const std::string& apiKey, const std::string& spotId)
     : AdBaseAdaptor(name), apiKey_(apiKey), spotId_(spotId) {
-    eng::log("AdNendIcon::AdNendIcon apiKey=%s spotId=%s", apiKey_.c_str(), spotId_.c_str());
+    eng::trace("AdNendIcon::AdNendIcon apiKey=%s spotId=%s", apiKey_.c_str(), spotId_.c_str());
 }
 
 void AdNendIcon::addIconPos(const eng::Vec2& position) {

@@ -6,7 +6,7 @@
 
 AdNendIconMulti::AdNendIconMulti(const std::string& apiKey, const std::string& spotId, float y, int count)
     : AdNendIcon("nend(icon multi)", apiKey, spotId), y_(y), count_(count) {
-    eng::log("AdNendIconMulti::AdNendIconMulti y=%f count=%d", double(y), count);
+    eng::trace("AdNendIconMulti::AdNendIconMulti y=%f count=%d", double(y), count);
 }
 
 void AdNendIconMulti::createIconViews() {

@@ -6,7 +6,7 @@
 
 AdNendIconSingle::AdNendIconSingle(const std::string& apiKey, const std::string& spotId, float x, float y)
     : AdNendIcon("nend(icon single)", apiKey, spotId), x_(x), y_(y) {
-    eng::log("AdNendIconSingle::AdNendIconSingle x=%f y=%f", double(x), double(y));
+    eng::trace("AdNendIconSingle::AdNendIconSingle x=%f y=%f", double(x), double(y));
 }
 
 void AdNendIconSingle::createIconViews() {

@@ -6,7 +6,8 @@
 
 AdNendInterstitial::AdNendInterstitial(const std::string& apiKey, const std::string& spotId)
     : AdBaseIntestitialAdaptor(""), apiKey_(apiKey), spotId_(spotId) {
-    eng::log("AdNendInterstitial::AdNendInterstitial apiKey=%s spotId=%s", apiKey_.c_str(), spotId_.c_str());
+    eng::trace("AdNendInterstitial::AdNendInterstitial apiKey=%s spotId=%s", apiKey_.c_str(),
+               spotId_.c_str());
 }
 
 void AdNendInterstitial::prepare() {

@@ -31,7 +31,7 @@ void NendIconModule::createAt(const char* who, const char* method, float x, floa
 
 void NendIconModule::createNADIconViewMulti(float y, int count) {
     const float posy = AdScreen::iconRowPixelY(y);
-    eng::log("NendIconModule::createNADIconViewMulti posy=%f", double(posy));
+    eng::trace("NendIconModule::createNADIconViewMulti posy=%f", double(posy));
     AdHostCall::callVoid("NendIconModule::createNADIconViewMulti", kClass, "createNADIconViewMulti", "(FI)V",
                          posy, count);
 }

@@ -22,20 +22,20 @@ tavin::HostDelegateTable<tavin::DialogConfirmDelegate>& Waiting() {
 namespace tavin {
 
 void Dialog::showProgress() {
-    eng::log("Dialog::showProgress in");
+    eng::trace("Dialog::showProgress in");
     JniStaticCall(kClass, "showProgress", "()V").callVoid();
-    eng::log("Dialog::showProgress out");
+    eng::trace("Dialog::showProgress out");
 }
 
 void Dialog::hideProgress() {
-    eng::log("Dialog::hideProgress in");
+    eng::trace("Dialog::hideProgress in");
     JniStaticCall(kClass, "hideProgress", "()V").callVoid();
-    eng::log("Dialog::hideProgress out");
+    eng::trace("Dialog::hideProgress out");
 }
 
 void Dialog::showConfirm(const std::string& title, const std::string& message,
                          DialogConfirmDelegate* delegate) {
-    eng::log("Dialog::showConfirm in title=%s message=%s", title.c_str(), message.c_str());
+    eng::trace("Dialog::showConfirm in title=%s message=%s", title.c_str(), message.c_str());
     JniStaticCall call(kClass, "showConfirm", "(Ljava/lang/String;Ljava/lang/String;II)V");
     if (call.isValid()) {
         int self = HostHandleSerial::next();
@@ -45,7 +45,7 @@ void Dialog::showConfirm(const std::string& title, const std::string& message,
         call.callVoid(call.string(title), call.string(message), static_cast<jint>(self),
                       static_cast<jint>(handle));
     }
-    eng::log("Dialog::showConfirm out");
+    eng::trace("Dialog::showConfirm out");
 }
 
 void Dialog::forgetDelegate(DialogConfirmDelegate* delegate) {
@@ -71,9 +71,9 @@ extern "C" JNIEXPORT void JNICALL Java_jp_co_marlox_tavinbase_Dialog_onConfirmCl
                                                                                             jint pos,
                                                                                             jint self,
                                                                                             jint delegate) {
-    eng::log(
+    eng::trace(
         "Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener in pos=%d self=0x%08x delegate=0x%08x",
         static_cast<int>(pos), static_cast<unsigned>(self), static_cast<unsigned>(delegate));
     tavin::Dialog::onConfirmAnswer(pos, self, delegate);
-    eng::log("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener out");
+    eng::trace("Java_jp_co_marlox_tavinbase_Dialog_onConfirmClickListener out");
 }

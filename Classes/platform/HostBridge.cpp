@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "eng/JniHelper.h"
 #include "eng/Log.h"
 #include "platform/JniStaticCall.h"
 
@@ -14,7 +15,12 @@ std::atomic<int> hostReward{HOST_REWARD_NONE};
 bool HostBridge::CallStaticVoid(const char* className, const char* method) {
     JniStaticCall call(className, method, "()V");
     if (!call.isValid()) {
-        eng::log("C++ call java %s faild!", method);
+        // Without a JVM the run has said once that it plays without a host;
+        // each call it cannot make is then routine.
+        if (eng::JniHelper::getJavaVM() == nullptr)
+            eng::trace("C++ call java %s faild!", method);
+        else
+            eng::log("C++ call java %s faild!", method);
         return false;
     }
     call.callVoid();

@@ -14,41 +14,41 @@ const char* const kShareImageSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/l
 namespace tavin {
 
 bool UtilImpl::isEnableUseNetwork() {
-    eng::log("UtilImpl::isEnableUseNetwork in");
+    eng::trace("UtilImpl::isEnableUseNetwork in");
     bool ret = JniStaticCall(kClass, "isEnableUseNetwork", "()Z").callBool();
-    eng::log("UtilImpl::isEnableUseNetwork out ret=%d", ret ? 1 : 0);
+    eng::trace("UtilImpl::isEnableUseNetwork out ret=%d", ret ? 1 : 0);
     return ret;
 }
 
 bool UtilImpl::isInstalled(const std::string& appid) {
-    eng::log("UtilImpl::isInstalled in appid=%s", appid.c_str());
+    eng::trace("UtilImpl::isInstalled in appid=%s", appid.c_str());
     JniStaticCall call(kClass, "isInstalled", "(Ljava/lang/String;)Z");
     bool ret = call.callBool(call.string(appid));
-    eng::log("UtilImpl::isInstalled out ret=%d", ret ? 1 : 0);
+    eng::trace("UtilImpl::isInstalled out ret=%d", ret ? 1 : 0);
     return ret;
 }
 
 void UtilImpl::execByUrl(const std::string& url) {
-    eng::log("UtilImpl::execByUrl in url=%s", url.c_str());
+    eng::trace("UtilImpl::execByUrl in url=%s", url.c_str());
     JniStaticCall call(kClass, "execByURL", "(Ljava/lang/String;)V");
     call.callVoid(call.string(url));
-    eng::log("UtilImpl::execByUrl out");
+    eng::trace("UtilImpl::execByUrl out");
 }
 
 void UtilImpl::share(const char* method, const std::string& message, const std::string& url) {
-    eng::log("UtilImpl::%s in message=%s url=%s", method, message.c_str(), url.c_str());
+    eng::trace("UtilImpl::%s in message=%s url=%s", method, message.c_str(), url.c_str());
     JniStaticCall call(kClass, method, kShareSig);
     call.callVoid(call.string(message), call.string(url));
-    eng::log("UtilImpl::%s out", method);
+    eng::trace("UtilImpl::%s out", method);
 }
 
 void UtilImpl::shareWithImage(const char* method, const std::string& message, const std::string& url,
                               const std::string& imagepath) {
-    eng::log("UtilImpl::%s in message=%s url=%s imagepath=%s", method, message.c_str(), url.c_str(),
-             imagepath.c_str());
+    eng::trace("UtilImpl::%s in message=%s url=%s imagepath=%s", method, message.c_str(), url.c_str(),
+               imagepath.c_str());
     JniStaticCall call(kClass, method, kShareImageSig);
     call.callVoid(call.string(message), call.string(url), call.string(imagepath));
-    eng::log("UtilImpl::%s out", method);
+    eng::trace("UtilImpl::%s out", method);
 }
 
 void UtilImpl::execTweet(const std::string& m, const std::string& u) {
@@ -90,9 +90,9 @@ void UtilImpl::execWechatWithImage(const std::string& m, const std::string& u, c
 }
 
 int UtilImpl::heightOf(const char* method) {
-    eng::log("UtilImpl::%s in", method);
+    eng::trace("UtilImpl::%s in", method);
     int ret = JniStaticCall(kClass, method, "()I").callInt();
-    eng::log("UtilImpl::%s out ret=%d", method, ret);
+    eng::trace("UtilImpl::%s out ret=%d", method, ret);
     return ret;
 }
 
@@ -104,16 +104,16 @@ int UtilImpl::getAdIconHeight() {
 }
 
 void UtilImpl::getAppName(std::string& name) {
-    eng::log("UtilImpl::getAppName in");
+    eng::trace("UtilImpl::getAppName in");
     name = JniStaticCall(kClass, "getAppName", "()Ljava/lang/String;").callString();
-    eng::log("UtilImpl::getAppName out ret=%s", name.c_str());
+    eng::trace("UtilImpl::getAppName out ret=%s", name.c_str());
 }
 
 void UtilImpl::removeFile(const std::string& filename) {
-    eng::log("UtilImpl::removeFile in filename=%s", filename.c_str());
+    eng::trace("UtilImpl::removeFile in filename=%s", filename.c_str());
     JniStaticCall call(kClass, "removeFile", "(Ljava/lang/String;)V");
     call.callVoid(call.string(filename));
-    eng::log("UtilImpl::removeFile out");
+    eng::trace("UtilImpl::removeFile out");
 }
 
 }  // namespace tavin

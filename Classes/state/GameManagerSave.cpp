@@ -53,7 +53,7 @@ float LoadFloatRepaired(eng::KeyValueStore* store, const std::string& key) {
 }  // namespace
 
 void GameManager::DataLoad() {
-    eng::log("デバッグロード開始");
+    eng::trace("デバッグロード開始");
     ResetRunFields();
     if (keyValueStore->getIntegerForKey("save") != 0) {
         LoadSavedGame();
@@ -67,7 +67,7 @@ void GameManager::DataLoad() {
     if (!isLoadEnd)
         DataSave();
     isLoadEnd = true;
-    eng::log("デバッグロード終わり");
+    eng::trace("デバッグロード終わり");
 }
 
 // A store without its save mark but with progress in it (a lost or damaged

@@ -36,8 +36,8 @@ void CMemoriesWindow::Share(int type, const std::string& imagePath) {
         eng::logTag("CMemoriesWindow", "no share target of type %d", type);
         return;
     }
-    eng::logTag("CMemoriesWindow", "share to %s: capturing the screen to %s", kTargetNames[type],
-                imagePath.c_str());
+    eng::traceTag("CMemoriesWindow", "share to %s: capturing the screen to %s", kTargetNames[type],
+                  imagePath.c_str());
     // The callback keeps only the type: the window may be closed before it runs.
     tavin::Util::captureScreen(
         [type](bool ok, const std::string& path) { SnsUtil::shareCaptured(type, ok, path); }, imagePath);

@@ -117,6 +117,6 @@ void SnsUtil::shareCaptured(int type, bool ok, const std::string& path) {
     }
     route->picture(message, link, path);
     if (route->shared)
-        eng::log("%s", route->shared);
+        eng::trace("%s", route->shared);
     tavin::Util::removeFile(path);
 }

@@ -53,19 +53,19 @@ eng::Size Util::getBlankSize() {
     } else if (scaleX > scaleY) {
         blank.width = (frame.width - visible.width * scaleY) / 2.0f;
     }
-    eng::log("Util::getBlankSize w=%f h=%f", double(blank.width), double(blank.height));
+    eng::trace("Util::getBlankSize w=%f h=%f", double(blank.width), double(blank.height));
     return blank;
 }
 
 float Util::getSizeRateWidth(float base) {
     float ret = Ratio(VisibleSize().width, base);
-    eng::log("getSizeRateWidth ret=%f base=%f", double(ret), double(base));
+    eng::trace("getSizeRateWidth ret=%f base=%f", double(ret), double(base));
     return ret;
 }
 
 float Util::getSizeRateHeight(float base) {
     float ret = Ratio(VisibleSize().height, base);
-    eng::log("getSizeRateHeight ret=%f base=%f", double(ret), double(base));
+    eng::trace("getSizeRateHeight ret=%f base=%f", double(ret), double(base));
     return ret;
 }
 
@@ -77,7 +77,7 @@ float Util::getAdBannerHeight() {
 float Util::getAdBannerHeightFor(float bannerPixels) {
     float rate = Ratio(VisibleSize().width, FrameSize().width);
     float ret = (bannerPixels - getBlankSize().height) * rate;
-    eng::log("Util::getAdBannerHeight=%f", double(ret));
+    eng::trace("Util::getAdBannerHeight=%f", double(ret));
     return ret < 0.0f ? 0.0f : ret;
 }
 
@@ -87,12 +87,12 @@ float Util::getAdIconHeight() {
 
 int Util::getCurrentResolution() {
     eng::Size frame = FrameSize();
-    eng::log("Original visible size w=%f h=%f", double(frame.width), double(frame.height));
+    eng::trace("Original visible size w=%f h=%f", double(frame.width), double(frame.height));
     if (frame.height >= 960.0f && frame.width >= 540.0f) {
-        eng::log("Screen resolution is hdpi / Android");
+        eng::trace("Screen resolution is hdpi / Android");
         return 0;
     }
-    eng::log("Screen resolution is sdpi / Android");
+    eng::trace("Screen resolution is sdpi / Android");
     return 1;
 }
 
@@ -121,7 +121,7 @@ void Util::setResourcePaths() {
 }
 
 int Util::getiOSTerminal() {
-    eng::log("Not iOS Terminal");
+    eng::trace("Not iOS Terminal");
     return 0;
 }
 

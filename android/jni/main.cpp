@@ -17,7 +17,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 void yomise_app_init(JNIEnv*, jobject) {
-    eng::logTag("main", "yomise_app_init: creating the application delegate");
+    eng::traceTag("main", "yomise_app_init: creating the application delegate");
     // A second call (a host that starts twice) must not make a second delegate.
     if (eng::Application::getInstance() != nullptr)
         return;

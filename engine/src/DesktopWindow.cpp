@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
 
+#include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
@@ -16,6 +18,10 @@ namespace {
 
 std::string windowFilePath() {
     return FileUtils::getInstance()->getWritablePath() + "window.txt";
+}
+
+std::string overlayFilePath() {
+    return FileUtils::getInstance()->getWritablePath() + "overlay.txt";
 }
 
 // A size from another display (or too large a scale) must not put the
@@ -46,16 +52,20 @@ WindowSize firstWindowSize(const RunnerOptions& options, WindowSize design) {
 
 GLView* openDesktopWindow(const RunnerOptions& options, WindowSize design) {
     WindowSize size = firstWindowSize(options, design);
-    log("window: %dx%d%s", size.width, size.height, options.fullscreen ? ", fullscreen" : "");
+    trace("window: %dx%d%s", size.width, size.height, options.fullscreen ? ", fullscreen" : "");
     return GLView::createWindow(options.title, size.width, size.height, options.fullscreen);
 }
 
-void showDesktopMessage(const GLView* view, const std::string& title, const std::string& text, bool warning) {
+bool desktopCanShowBoxes() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver) {
         driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // before the video starts: what it will be
     }
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    return !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
+}
+
+void showDesktopMessage(const GLView* view, const std::string& title, const std::string& text, bool warning) {
+    if (!desktopCanShowBoxes()) {
         return;
     }
     SDL_Window* window = view ? static_cast<SDL_Window*>(view->getWindow()) : nullptr;
@@ -68,6 +78,32 @@ void showDesktopMessage(const GLView* view, const std::string& title, const std:
 void rememberDesktopWindow(const GLView& view) {
     Size windowed = view.getWindowedSize();
     writeWindowSize(windowFilePath(), {static_cast<int>(windowed.width), static_cast<int>(windowed.height)});
+}
+
+// A file that says neither leaves the launch's choice, with a log line.
+void applyRememberedOverlay() {
+    std::ifstream in(overlayFilePath(), std::ios::binary);
+    std::string word;
+    if (!in.is_open() || !(in >> word)) {
+        return;
+    }
+    if (word != "on" && word != "off") {
+        log("window: %s says neither on nor off: the overlay stays as the game set it",
+            clipForMessage(overlayFilePath()).c_str());
+        return;
+    }
+    Director::getInstance()->setDisplayStats(word == "on");
+}
+
+void toggleOverlay() {
+    Director* director = Director::getInstance();
+    director->setDisplayStats(!director->isDisplayStats());
+    std::ofstream out(overlayFilePath(), std::ios::binary | std::ios::trunc);
+    out << (director->isDisplayStats() ? "on" : "off") << '\n';
+    out.close();
+    if (!out) {
+        log("window: cannot remember the overlay's choice in %s", clipForMessage(overlayFilePath()).c_str());
+    }
 }
 
 }  // namespace eng

@@ -60,14 +60,14 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
             continue;
         }
         if (SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED)) {
-            log("view: renderer %s", name);
+            trace("view: renderer %s", name);
             return r;
         }
         log("view: renderer %s unavailable: %s", name, SDL_GetError());
     }
     SDL_Renderer* r = SDL_CreateRenderer(window, driverIndex("software"), SDL_RENDERER_SOFTWARE);
     if (r) {
-        log("view: renderer software");
+        trace("view: renderer software");
     } else {
         log("view: no renderer: %s", SDL_GetError());
     }
@@ -190,7 +190,7 @@ void GLView::setFullscreen(bool on) {
         // Not every video driver puts the windowed size back by itself.
         SDL_SetWindowSize(window, int(windowed_.width), int(windowed_.height));
     }
-    log("view: fullscreen %s", on ? "on" : "off");
+    trace("view: fullscreen %s", on ? "on" : "off");
 }
 
 bool GLView::isFullscreen() const {

@@ -129,7 +129,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
                                     const char* signature) {
     JNIEnv* env = getEnv();
     if (!env) {
-        log("JniHelper: no Java VM for %s.%s%s", className, methodName, signature);
+        trace("JniHelper: no Java VM for %s.%s%s", className, methodName, signature);
         return false;
     }
     jclass cls = env->FindClass(className);

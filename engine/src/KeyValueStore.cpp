@@ -312,7 +312,7 @@ std::string KeyValueStore::keepCopy(const std::string& tag) {
         std::remove(copy.c_str());  // only ever a partial copy made just now
         return "";
     }
-    log("KeyValueStore: kept a copy of %s as %s", path_.c_str(), copy.c_str());
+    trace("KeyValueStore: kept a copy of %s as %s", path_.c_str(), copy.c_str());
     return copy;
 }
 

@@ -18,6 +18,7 @@ struct LogSink {
     std::recursive_mutex mutex;
     FILE* file = nullptr;
     bool quiet = false;
+    bool verbose = false;
     LogListener listener;
 };
 
@@ -26,14 +27,14 @@ LogSink& sink() {
     return s;
 }
 
-void emit(const char* tag, std::string message) {
+void emit(const char* tag, std::string message, bool isTrace) {
     // One call is one line: a trailing newline from the caller would leave blank lines.
     while (!message.empty() && message.back() == '\n') {
         message.pop_back();
     }
     LogSink& s = sink();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
-    if (!s.quiet) {
+    if (!s.quiet && (!isTrace || s.verbose)) {
         std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
     }
     if (s.file) {
@@ -45,22 +46,38 @@ void emit(const char* tag, std::string message) {
     }
 }
 
+void emitFormatted(const char* tag, const char* fmt, va_list args, bool isTrace) {
+    emit(tag ? tag : "", formatCv(fmt, args), isTrace);
+}
+
 }  // namespace
 
 void logTag(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string message = formatCv(fmt, args);
+    emitFormatted(tag, fmt, args, false);
     va_end(args);
-    emit(tag ? tag : "", std::move(message));
 }
 
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string message = formatCv(fmt, args);
+    emitFormatted("eng", fmt, args, false);
     va_end(args);
-    emit("eng", std::move(message));
+}
+
+void traceTag(const char* tag, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    emitFormatted(tag, fmt, args, true);
+    va_end(args);
+}
+
+void trace(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    emitFormatted("eng", fmt, args, true);
+    va_end(args);
 }
 
 void setLogFile(const std::string& path) {
@@ -83,6 +100,12 @@ void setLogQuiet(bool quiet) {
     LogSink& s = sink();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.quiet = quiet;
+}
+
+void setLogVerbose(bool verbose) {
+    LogSink& s = sink();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.verbose = verbose;
 }
 
 void setLogListener(LogListener listener) {

@@ -175,9 +175,7 @@ void Runner::State::scriptError(int line, const std::string& message) {
 }
 
 bool Runner::State::start() {
-    if (!options().logFile.empty()) {
-        setLogFile(options().logFile);
-    }
+    runner.openLog();
     FileUtils* files = FileUtils::getInstance();
     if (!options().resourceRoots.empty()) {
         files->setResourceRoots(options().resourceRoots);
@@ -204,6 +202,9 @@ bool Runner::State::start() {
     if (!launched || !launched->applicationDidFinishLaunching()) {
         log("Runner: the application did not start");
         return false;
+    }
+    if (!options().headless) {
+        applyRememberedOverlay();  // over the launch's own choice
     }
     return true;
 }
@@ -287,7 +288,7 @@ bool Runner::State::endSignalled() {
     }
     const int* end = std::find(std::begin(kEndSignals), std::end(kEndSignals), static_cast<int>(g_endSignal));
     g_endSignal = 0;
-    log("Runner: %s: the run ends as a quit", kEndSignalNames[end - std::begin(kEndSignals)]);
+    trace("Runner: %s: the run ends as a quit", kEndSignalNames[end - std::begin(kEndSignals)]);
     quit = true;
     return true;
 }
@@ -473,7 +474,7 @@ void Runner::State::handleEvent(const SDL_Event& e) {
     }
 }
 
-// Esc and Backspace are the phone's Back key; F11 toggles fullscreen.
+// Esc and Backspace are the phone's Back key; F11 toggles fullscreen, F3 the overlay.
 void Runner::State::handleKey(const SDL_KeyboardEvent& e) {
     SDL_Keycode key = e.keysym.sym;
     if (e.repeat != 0) {
@@ -488,6 +489,8 @@ void Runner::State::handleKey(const SDL_KeyboardEvent& e) {
     } else if (key == SDLK_F11 && e.type == SDL_KEYDOWN) {
         GLView* view = Director::getInstance()->getOpenGLView();
         view->setFullscreen(!view->isFullscreen());
+    } else if (key == SDLK_F3 && e.type == SDL_KEYDOWN && !options().headless) {
+        toggleOverlay();
     }
 }
 

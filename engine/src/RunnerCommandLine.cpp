@@ -68,6 +68,12 @@ bool applyFlag(RunnerOptions& o, const std::string& arg) {
         o.headless = true;
     } else if (arg == "--fullscreen") {
         o.fullscreen = true;
+    } else if (arg == "--verbose") {
+        o.verbose = true;
+    } else if (arg == "--help") {
+        o.help = true;
+    } else if (arg == "--version") {
+        o.version = true;
     } else {
         return false;
     }
@@ -157,6 +163,14 @@ bool Runner::checkDataFolder() const {
     return false;
 }
 
+void Runner::openLog() {
+    setLogVerbose(options_.verbose);
+    if (!logOpened_ && !options_.logFile.empty()) {
+        setLogFile(options_.logFile);
+    }
+    logOpened_ = true;
+}
+
 bool Runner::parse(int argc, char** argv) {
     prog_ = argc > 0 ? argv[0] : "runner";
     const char* prog = prog_.c_str();
@@ -164,6 +178,9 @@ bool Runner::parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (applyFlag(options_, arg)) {
+            if (options_.help || options_.version) {
+                return true;  // the rest is not read: the caller prints its answer and ends
+            }
             continue;
         }
         std::string error;

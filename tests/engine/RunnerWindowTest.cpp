@@ -1,7 +1,7 @@
 // The desktop window through the runner, on SDL's offscreen video driver
 // (its display is 1024 x 768, all of it usable): the window options on the
-// command line, clicks after a resize and in fullscreen, and the size
-// remembered in the data folder for the next start.
+// command line, clicks after a resize and in fullscreen, and the size and
+// the overlay's F3 choice remembered in the data folder for the next start.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ using namespace runner_test;
 namespace {
 
 // Windowed runs with their own script commands: resize W H, click X Y (window
-// points), f11, and note (the frame and whether it is fullscreen).
+// points), f11, f3, note (the frame and whether it is fullscreen) and
+// overlay (whether the statistics overlay is shown).
 class RunnerWindowTest : public RunnerTest {
 protected:
     void SetUp() override {
@@ -72,6 +73,12 @@ void RunnerWindowTest::addCommands() {
         pushKey(SDL_KEYDOWN, SDLK_F11);
         pushKey(SDL_KEYUP, SDLK_F11);
     });
+    command("f3", [](auto&) {
+        pushKey(SDL_KEYDOWN, SDLK_F3);
+        pushKey(SDL_KEYUP, SDLK_F3);
+    });
+    command("overlay",
+            [this](auto&) { notes.push_back(Director::getInstance()->isDisplayStats() ? "on" : "off"); });
     command("note", [this](auto&) {
         char text[48];
         std::snprintf(text, sizeof text, "%gx%g%s", double(frame().width), double(frame().height),
@@ -249,4 +256,34 @@ TEST_F(RunnerWindowTest, ARememberedSizeIsReadDefensively) {
     ASSERT_EQ(runWindowed("note\n", {"--window-scale", "2"}), 0);
     EXPECT_EQ(notes, (std::vector<std::string>{"389x691"}));
     EXPECT_NE(logged.find("--window-scale 1280x2272 does not fit"), std::string::npos) << logged;
+}
+
+// F3 shows and hides the overlay at the window; the choice is the next
+// start's over the launch's own, until F3 again. A headless run keeps what
+// its launch chose, whatever is remembered, and F3 does nothing there. A
+// file that says neither leaves the launch's choice, with a log line.
+TEST_F(RunnerWindowTest, F3ShowsAndHidesTheOverlayAndTheChoiceIsRemembered) {
+    const std::string overlayFile = dir / "data/overlay.txt";
+    app->showStats = true;
+    ASSERT_EQ(runWindowed("overlay\nf3\nwait 1\noverlay\n"), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"on", "off"}));
+    EXPECT_EQ(ServicesTestDir::read(overlayFile), "off\n");
+    ASSERT_EQ(runWindowed("overlay\n"), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"off"})) << "the launch's choice won over the player's";
+
+    ASSERT_EQ(runWindowed("overlay\nf3\nwait 1\noverlay\n", {"--headless"}), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"on", "on"}));
+    EXPECT_EQ(ServicesTestDir::read(overlayFile), "off\n");
+
+    app->showStats = false;
+    ASSERT_EQ(runWindowed("f3\nwait 1\noverlay\n"), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"on"}));
+    ASSERT_EQ(runWindowed("overlay\n"), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"on"}));
+
+    dir.write("data/overlay.txt", "maybe\n");
+    app->showStats = true;
+    ASSERT_EQ(runWindowed("overlay\n"), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"on"}));
+    EXPECT_NE(logged.find("says neither on nor off"), std::string::npos) << logged;
 }

@@ -1,5 +1,9 @@
 // The engine's one log function. Lines go to stderr and optionally to a file;
-// tests can watch them through a listener.
+// tests can watch them through a listener. Two kinds of line: a warning or an
+// error (log, logTag), always on stderr, and a trace of what routinely
+// happens (trace, traceTag), on stderr only when the log is verbose. The
+// file and the listener get every line, and a line reads the same in both
+// kinds.
 #pragma once
 #include <functional>
 #include <string>
@@ -11,8 +15,13 @@ void logTag(const char* tag, const char* fmt, ...) __attribute__((format(printf,
 // Same with the engine's default tag "eng".
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// Same, as a trace: on stderr only when the log is verbose.
+void traceTag(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 void setLogFile(const std::string& path);  // empty closes it
 void setLogQuiet(bool quiet);              // stop echoing to stderr (the listener still runs)
+void setLogVerbose(bool verbose);          // traces on stderr too (off at start)
 
 using LogListener = std::function<void(const std::string& tag, const std::string& message)>;
 // One listener at a time; pass nullptr to remove it.

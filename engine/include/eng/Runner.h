@@ -51,6 +51,8 @@
 // SIGHUP and SIGQUIT end the run as a quit does (the caller then saves).
 // A save that starts failing, and one that works again after failures, is
 // said on stderr and in the log, and at the window in a message box.
+// At the window F3 shows and hides the statistics overlay; the choice is
+// remembered in the data folder beside the window's size.
 #pragma once
 #include <functional>
 #include <map>
@@ -76,6 +78,9 @@ struct RunnerOptions {
     std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
     bool driven = false;                       // a frame driver runs the frames
+    bool verbose = false;                      // --verbose: every log line on stderr, not only warnings
+    bool help = false;                         // --help, --version: parse() stops there; the caller answers
+    bool version = false;
 
     // A script, a frame count or a driver: frames of exactly 1/60 s, whatever the machine's pace.
     bool fixedStep() const { return frames >= 0 || !scriptPath.empty() || driven; }
@@ -103,6 +108,10 @@ public:
     // UTF-8 cannot be handed to the host. run() checks it first (exit code
     // 2); a caller that uses the folder before run() checks it itself.
     bool checkDataFolder() const;
+    // The log as the options say: --log-file opened (once), and traces on
+    // stderr only with --verbose. run() does it first; a caller that logs
+    // before run() calls it after parse().
+    void openLog();
 
     void setClockHook(ClockHook hook) { clockHook_ = std::move(hook); }
     void addCommand(const std::string& name, CommandHandler handler);
@@ -137,6 +146,7 @@ private:
     std::function<void()> shutdownHook_;
     std::shared_ptr<Held> held_;
     bool storeOpened_ = false;
+    bool logOpened_ = false;
 };
 
 }  // namespace eng

@@ -51,13 +51,13 @@ public final class UtilImpl {
             Path folder = given.getParent() == null ? given : given.getParent();
             Path file = folder.toRealPath().resolve(given.getFileName());
             if (!file.startsWith(data)) {
-                HostLog.say("remove refused outside the data folder: " + filename);
+                HostLog.warn("remove refused outside the data folder: " + filename);
                 return;
             }
             Files.deleteIfExists(file);
             HostLog.say("removed " + file);
         } catch (IOException | RuntimeException e) {
-            HostLog.say("remove failed: " + e.getMessage());
+            HostLog.warn("remove failed: " + e.getMessage());
         }
     }
 
@@ -74,7 +74,7 @@ public final class UtilImpl {
             if (image != null) copyPicture(image, folder.resolve(String.format(Locale.ROOT, "share-%04d.png", n)));
             HostLog.say("shared to " + service + ": " + note);
         } catch (IOException | RuntimeException e) {
-            HostLog.say("share failed: " + e.getMessage());
+            HostLog.warn("share failed: " + e.getMessage());
         }
     }
 
@@ -82,7 +82,7 @@ public final class UtilImpl {
         try {
             Files.copy(Paths.get(image), target, StandardCopyOption.REPLACE_EXISTING);
         } catch (IOException | RuntimeException e) {
-            HostLog.say("share picture not copied: " + e.getMessage());
+            HostLog.warn("share picture not copied: " + e.getMessage());
         }
     }
 }

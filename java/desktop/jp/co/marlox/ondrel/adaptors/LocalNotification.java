@@ -2,6 +2,8 @@
 // what would be shown and at what time of the desktop's clock.
 package jp.co.marlox.ondrel.adaptors;
 
+import jp.co.marlox.ondrel.HostLog;
+
 import java.time.LocalDateTime;
 import java.time.format.DateTimeFormatter;
 import java.time.temporal.ChronoUnit;
@@ -13,10 +15,10 @@ public final class LocalNotification {
 
     public static void showLocalNotification(String message, int interval, int tag) {
         String at = LocalDateTime.now().plusSeconds(interval).truncatedTo(ChronoUnit.SECONDS).format(WHEN);
-        System.err.println("[host] notification " + tag + " in " + interval + " s (at " + at + "): " + message);
+        HostLog.say("notification " + tag + " in " + interval + " s (at " + at + "): " + message);
     }
 
     public static void cancelLocalNotification(int tag) {
-        System.err.println("[host] notification " + tag + " cancelled");
+        HostLog.say("notification " + tag + " cancelled");
     }
 }
