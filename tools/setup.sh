@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libpugixml-dev
   default-jdk-headless
   libegl1 libgl1-mesa-dri
+  xfonts-base  # the fonts SDL's message boxes (the quit question) are drawn with under X
   fonts-ipafont-gothic fonts-noto-cjk fonts-open-sans
   googletest libgtest-dev
   locales

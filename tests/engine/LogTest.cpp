@@ -69,3 +69,33 @@ TEST(Log, FileGetsWholeLinesFromManyThreads) {
     }
     EXPECT_EQ(count, kThreads * kLines);
 }
+
+// A trace reaches the file and the listener as a warning does, the same
+// line; stderr gets it only while the log is verbose, the warning always.
+TEST(Log, TracesReachStderrOnlyWhenVerbose) {
+    ServicesTestDir dir;
+    const std::string file = dir / "log.txt";
+    std::vector<std::string> heard;
+    eng::setLogListener(
+        [&](const std::string& tag, const std::string& msg) { heard.push_back(tag + " " + msg); });
+    eng::setLogFile(file);
+    std::string quiet, verbose;
+    testing::internal::CaptureStderr();
+    eng::trace("routine %d", 1);
+    eng::traceTag("host", "routine %d", 2);
+    eng::log("warning %d", 3);
+    quiet = testing::internal::GetCapturedStderr();
+    eng::setLogVerbose(true);
+    testing::internal::CaptureStderr();
+    eng::traceTag("host", "routine %d", 4);
+    verbose = testing::internal::GetCapturedStderr();
+    eng::setLogVerbose(false);
+    eng::setLogFile("");
+    eng::setLogListener(nullptr);
+    EXPECT_EQ(quiet, "[eng] warning 3\n");
+    EXPECT_EQ(verbose, "[host] routine 4\n");
+    EXPECT_EQ(ServicesTestDir::read(file),
+              "[eng] routine 1\n[host] routine 2\n[eng] warning 3\n[host] routine 4\n");
+    EXPECT_EQ(heard, (std::vector<std::string>{"eng routine 1", "host routine 2", "eng warning 3",
+                                               "host routine 4"}));
+}
