@@ -203,11 +203,11 @@ int main(int argc, char** argv) {
         return 2;
     if (runner.options().help || runner.options().version)
         return PrintUsageOrVersion(runner.options().help);
-    runner.openLog();  // the host's start is logged too
     // The host is handed the data folder before run() starts.
     if (!ApplySimulateOptions(runner.options(), simulate) || !ReadGameOptions(runner.options(), game) ||
         !runner.checkDataFolder())
         return 2;
+    runner.openLog();  // after the simulator names its log, before the host starts and logs
     std::unique_ptr<Simulator> simulator = StartSimulator(runner, simulate, game.seed);
     InstallFrameClock(runner.options(), game);
     DebugRun debug;

@@ -85,6 +85,9 @@ TEST_F(SimulateTest, ShortSimulationRepeatsForItsSeedAndChangesWithIt) {
     const std::string report = ReadFile(dir + "/r0/report.txt");
     EXPECT_NE(report.find("speed: casual "), std::string::npos) << report;
     EXPECT_NE(report.find("book complete"), std::string::npos) << report;
+    // The game's whole log goes to the report, its traces too; the terminal gets none of them.
+    EXPECT_NE(ReadFile(dir + "/r0/simulation.log").find("[eng] デバッグロード開始"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir + "/out.txt").find("no Java VM"), std::string::npos);
 }
 
 // What the report says came in, went out and was lost, from the new game's

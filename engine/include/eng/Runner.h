@@ -108,9 +108,10 @@ public:
     // UTF-8 cannot be handed to the host. run() checks it first (exit code
     // 2); a caller that uses the folder before run() checks it itself.
     bool checkDataFolder() const;
-    // The log as the options say: --log-file opened (once), and traces on
-    // stderr only with --verbose. run() does it first; a caller that logs
-    // before run() calls it after parse().
+    // The log as the options say: --log-file opened (once: a later change
+    // of the option is not followed), and traces on stderr only with
+    // --verbose. run() does it first; a caller that logs before run() calls
+    // it once its options are final.
     void openLog();
 
     void setClockHook(ClockHook hook) { clockHook_ = std::move(hook); }
