@@ -165,10 +165,10 @@ bool Runner::checkDataFolder() const {
 
 void Runner::openLog() {
     setLogVerbose(options_.verbose);
-    if (!logOpened_ && !options_.logFile.empty()) {
+    if (options_.logFile != openedLogFile_) {
         setLogFile(options_.logFile);
+        openedLogFile_ = options_.logFile;
     }
-    logOpened_ = true;
 }
 
 bool Runner::parse(int argc, char** argv) {

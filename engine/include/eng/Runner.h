@@ -108,10 +108,10 @@ public:
     // UTF-8 cannot be handed to the host. run() checks it first (exit code
     // 2); a caller that uses the folder before run() checks it itself.
     bool checkDataFolder() const;
-    // The log as the options say: --log-file opened (once: a later change
-    // of the option is not followed), and traces on stderr only with
+    // The log as the options say: the --log-file opened (again only when
+    // the option names another file), and traces on stderr only with
     // --verbose. run() does it first; a caller that logs before run() calls
-    // it once its options are final.
+    // it too.
     void openLog();
 
     void setClockHook(ClockHook hook) { clockHook_ = std::move(hook); }
@@ -147,7 +147,7 @@ private:
     std::function<void()> shutdownHook_;
     std::shared_ptr<Held> held_;
     bool storeOpened_ = false;
-    bool logOpened_ = false;
+    std::string openedLogFile_;
 };
 
 }  // namespace eng
