@@ -82,7 +82,8 @@ public final class TavinMainActivity {
             HostLog.say("quit dialog: declined");
             return;
         }
-        HostLog.say(answer == 1 ? "quit dialog: confirmed" : "quit dialog: confirmed (nobody to ask: at the next touch)");
+        HostLog.say(answer == 1 ? "quit dialog: confirmed"
+                                : "quit dialog: confirmed (nobody to ask: at the next touch)");
         callC(3);
         if (answer == 1) finishGame();
     }
