@@ -74,14 +74,17 @@ void DumpLabel(JsonWriter& w, const char* name, const eng::Label* label) {
 
 }  // namespace
 
+// Handed to the game state only once whole: counting the letters for the
+// date may make the letter notice, whose save lets the save listener (the
+// monkey's dump) read the game state, and a half-built HUD has no nodes yet.
 CUI::CUI() : sprites(), moneyLabel(), createLabel(), eventLabel(), monthLabel(), dayLabel(), isFadeIn(true) {
-    GameManager::GetInstance()->SetUIData(this);
     const float d = FontHeightCorrection();
     CreateDateLabels(d);
     SetDayText();
     CreateMoneyLabels(d);
     CreateSprites();
     SetFinalOrder();
+    GameManager::GetInstance()->SetUIData(this);
 }
 
 CUI::~CUI() {

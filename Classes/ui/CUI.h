@@ -1,6 +1,6 @@
 // The heads-up display over the top of the street screen: the money, the
 // festival date, and the gauges of the running attraction and event. It
-// registers itself with the game state so the day change and the customers
+// registers itself with the game state, once whole, so the day change and the customers
 // can refresh the date; touches around it belong to the icon bar.
 #pragma once
 

@@ -6,6 +6,8 @@
 
 #include "GameStateFixture.h"
 #include "actors/CNotice.h"
+#include "debug/JsonReader.h"
+#include "debug/StateDump.h"
 #include "eng/Label.h"
 #include "eng/Ref.h"
 #include "eng/Sprite.h"
@@ -258,4 +260,31 @@ TEST_F(UITest, UpdateRetiresTheNotices) {
     ASSERT_NE(gm()->GetNoticePtr(CNotice::TYPE_COLLECTION), nullptr);
     Run(int(CNotice::kShowSeconds * 60) + 5);
     EXPECT_EQ(gm()->GetNoticePtr(CNotice::TYPE_COLLECTION), nullptr);
+}
+
+// From 59 letters on, counting them for the calendar makes the letter notice,
+// and its constructor saves: a dump at that save (the monkey's save hook)
+// must not read the HUD, which is still being built. The game state points
+// at the HUD only once it is whole, so that dump holds none.
+TEST_F(UITest, ASaveWhileTheHudIsBuiltSeesNoHud) {
+    delete ui;
+    ui = nullptr;
+    Write({{"save", I(1)}});
+    for (int t = 0; t < GameManager::kCustomerTypes; ++t)
+        Write({{N("friendPoint", t + 1), F(t + 1 < GameManager::kCustomerTypes ? 37.0f : 15.0f)}});
+    gm()->DataLoad();
+    std::vector<std::string> dumps;
+    GameManager::SetSaveListener([&dumps] { dumps.push_back(DumpStateJson()); });
+    ui = new CUI();
+    GameManager::SetSaveListener(nullptr);
+    ASSERT_FALSE(dumps.empty()) << "building the HUD made no letter notice";
+    for (const std::string& text : dumps) {
+        JsonValue dump;
+        std::string error;
+        ASSERT_TRUE(JsonValue::Parse(text, dump, error)) << error;
+        ASSERT_NE(dump.Find("ui"), nullptr);
+        EXPECT_TRUE(dump.Find("ui")->IsNull());
+    }
+    EXPECT_EQ(gm()->GetUIData(), ui);
+    EXPECT_EQ(Date(), "8/31");
 }

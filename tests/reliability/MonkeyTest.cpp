@@ -85,6 +85,32 @@ TEST(MonkeyTest, PlaysFromANewGameAndFromAStoredOneWithoutFault) {
     }
 }
 
+// Late-game saves, where the rules meet their limits: every stall and event
+// at its top level, a full wallet, 59 letters (each count of them, the HUD's
+// first among them, makes the letter notice, which saves), a fever running
+// out, the book complete with the ending unread. A few seconds each: the
+// longer sweeps are run by hand.
+TEST(MonkeyTest, PlaysFromLateGameSavesWithoutFault) {
+    const std::string data = std::string(std::getenv("YOMISE_SOURCE_DIR")) + "/tests/data/";
+    const char* const seeds[] = {"late-game-letters.txt", "late-game-fever.txt", "late-game-ending.txt"};
+    const long events = 120;
+    ServicesTestDir dirs[std::size(seeds)];
+    pid_t pids[std::size(seeds)];
+    for (size_t i = 0; i < std::size(seeds); ++i)
+        pids[i] = StartMonkey(dirs[i], {"--monkey", std::to_string(21 + i), "--events",
+                                        std::to_string(events), "--store-seed", data + seeds[i]});
+    for (size_t i = 0; i < std::size(seeds); ++i) {
+        SCOPED_TRACE(seeds[i]);
+        const int code = yomise_process::Wait(pids[i]);
+        const std::string output = ServicesTestDir::read(dirs[i] / "out.txt");
+        ASSERT_EQ(code, 0) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+        Summary s = ReadSummary(output);
+        EXPECT_EQ(s.events, events);
+        EXPECT_EQ(s.faults, 0);
+        EXPECT_GT(s.windows, 0) << "no window was opened";
+    }
+}
+
 // Two runs of one seed, side by side, end in the same state, the calm stretch
 // with its reward prompt among what they played.
 TEST(MonkeyTest, TheSameSeedRepeatsTheSameRun) {
