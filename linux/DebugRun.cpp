@@ -5,6 +5,7 @@
 
 #include "debug/Monkey.h"
 #include "debug/SaveLedger.h"
+#include "eng/Director.h"
 #include "eng/Log.h"
 #include "state/GameManager.h"
 
@@ -42,20 +43,32 @@ bool DebugRun::Install(eng::Runner& runner, const GameOptions& game) {
         monkey.reset(new Monkey(options));
         monkey->InstallClock();
         // Fixed step for as long as the events last; --frames, if given, caps it.
-        runner.setFrameDriver([this] { return monkey->Step(); });
+        runner.setFrameDriver([this] { return !(ledger && ledger->HasFailed()) && monkey->Step(); });
     }
     if (!ledger && !monkey)
         return true;
     GameManager::SetSaveListener([this] {
         if (ledger)
-            ledger->Record();
+            Record();
         if (monkey)
             monkey->OnSave();
     });
     return true;
 }
 
-int DebugRun::ExitCode(int runnerCode) const {
+// A monkey's restart makes a new director: its frame driver ends the run instead.
+void DebugRun::Record() {
+    ledger->Record();
+    if (ledger->HasFailed() && !monkey)
+        eng::Director::getInstance()->end();
+}
+
+int DebugRun::Finish(int runnerCode) {
+    if (ledger && !ledger->Close()) {
+        eng::log("yomise: the save ledger could not be written: the run ends with exit code 2");
+        if (runnerCode == 0)
+            return 2;
+    }
     if (runnerCode != 0 || !monkey)
         return runnerCode;
     return monkey->GetExitCode();

@@ -163,17 +163,19 @@ bool ShareCommand(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-void InstallHooks(eng::Runner& runner, const bool& seedFailed) {
+// A state dump asked for and not written fails the run, as a failed `dump` does.
+void InstallHooks(eng::Runner& runner, const bool& seedFailed, bool& dumpFailed) {
     runner.setClockHook([](int seconds) { GameManager::AdvanceRealTime(seconds); });
     runner.addCommand("dump", DumpCommand);
     runner.addCommand("share", ShareCommand);
     runner.addCommand("answer", DesktopHost::AnswerCommand);
     std::string dumpPath = Extra(runner.options(), "dump-state");
-    runner.setShutdownHook([dumpPath, &seedFailed]() {
-        if (dumpPath.empty() || seedFailed)
+    runner.setShutdownHook([dumpPath, &seedFailed, &dumpFailed]() {
+        if (dumpPath.empty() || seedFailed || WriteStateDump(dumpPath))
             return;
-        if (!WriteStateDump(dumpPath))
-            eng::log("dump-state: cannot write %s", eng::clipForMessage(dumpPath).c_str());
+        dumpFailed = true;
+        eng::log("dump-state: cannot write %s: the run ends with exit code 2",
+                 eng::clipForMessage(dumpPath).c_str());
     });
 }
 
@@ -184,6 +186,15 @@ bool FinishSimulation(Simulator& simulator, int code, const std::string& logFile
     std::fprintf(stderr, "simulate: the run stopped (exit code %d); see %s\n", code,
                  eng::clipForMessage(logFile).c_str());
     return false;
+}
+
+// The monkey's summary and the simulator's table go to stdout, often a file:
+// one that did not take them fails the run.
+int StdoutWritten(int code) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return code;
+    std::fprintf(stderr, "yomise: cannot write the standard output: the run ends with exit code 2\n");
+    return code == 0 ? 2 : code;
 }
 
 }  // namespace
@@ -202,12 +213,13 @@ int main(int argc, char** argv) {
     if (!runner.parse(argc, argv))
         return 2;
     if (runner.options().help || runner.options().version)
-        return PrintUsageOrVersion(runner.options().help);
+        return StdoutWritten(PrintUsageOrVersion(runner.options().help));
     // The host is handed the data folder before run() starts.
     if (!ApplySimulateOptions(runner.options(), simulate) || !ReadGameOptions(runner.options(), game) ||
         !runner.checkDataFolder())
         return 2;
-    runner.openLog();  // after the simulator names its log, before the host starts and logs
+    if (!runner.openLog())  // after the simulator names its log, before the host starts and logs
+        return 2;
     std::unique_ptr<Simulator> simulator = StartSimulator(runner, simulate, game.seed);
     InstallFrameClock(runner.options(), game);
     DebugRun debug;
@@ -215,12 +227,14 @@ int main(int argc, char** argv) {
         return 2;
     if (game.hasSeed)  // the store opens inside run(), so its ids follow the seed too
         eng::KeyValueStore::setRepeatableIds(game.seed);
-    bool seedFailed = false;
+    bool seedFailed = false, dumpFailed = false;
     InstallLaunchSteps(game, seedFailed);
-    InstallHooks(runner, seedFailed);
+    InstallHooks(runner, seedFailed, dumpFailed);
     StartGame(runner.options());
     int code = runner.run(eng::Application::getInstance());
     if (simulator && !FinishSimulation(*simulator, code, runner.options().logFile))
+        code = 2;
+    if (dumpFailed && code == 0)
         code = 2;
     // Process teardown: the delegate (a restarted run's latest) saves once more if it has not yet.
     delete eng::Application::getInstance();
@@ -228,5 +242,5 @@ int main(int argc, char** argv) {
     // Closing the store folds its journal into the file: a finished run leaves
     // one complete store.db, the same bytes for the same run.
     eng::KeyValueStore::destroyInstance();
-    return seedFailed ? 2 : debug.ExitCode(code);
+    return StdoutWritten(seedFailed ? 2 : debug.Finish(code));
 }

@@ -23,15 +23,24 @@ const char* const kFields[] = {"shopLevels", "eventLevels", "isCollection"};
 
 }  // namespace
 
-SaveLedger::SaveLedger(const std::string& path) {
+SaveLedger::SaveLedger(const std::string& path) : path(path) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         eng::log("SaveLedger: cannot open %s: %s", eng::clipForMessage(path).c_str(), std::strerror(errno));
 }
 
 SaveLedger::~SaveLedger() {
-    if (fd >= 0)
-        ::close(fd);
+    Close();
+}
+
+bool SaveLedger::Close() {
+    if (fd >= 0 && ::close(fd) != 0 && !failed) {
+        failed = true;
+        eng::log("SaveLedger: cannot write %s (at its close): %s", eng::clipForMessage(path).c_str(),
+                 std::strerror(errno));
+    }
+    fd = -1;
+    return !failed;
 }
 
 std::string SaveLedger::Line() {
@@ -49,9 +58,13 @@ std::string SaveLedger::Line() {
 }
 
 void SaveLedger::Record() {
-    if (fd < 0)
+    if (fd < 0 || failed)
         return;
     const std::string line = Line() + "\n";
-    if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-        eng::log("SaveLedger: a line could not be written whole: %s", std::strerror(errno));
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    if (written == static_cast<ssize_t>(line.size()))
+        return;
+    failed = true;
+    eng::log("SaveLedger: cannot write %s: %s", eng::clipForMessage(path).c_str(),
+             written < 0 ? std::strerror(errno) : "the line was cut short");
 }

@@ -25,9 +25,8 @@ bool isFolder(const std::string& path) {
 }  // namespace
 
 FrameStatsFile::~FrameStatsFile() {
-    if (file_) {
-        std::fclose(file_);
-    }
+    std::string ignored;
+    close(ignored);
 }
 
 bool FrameStatsFile::open(const std::string& path, std::string& error) {
@@ -43,12 +42,33 @@ bool FrameStatsFile::open(const std::string& path, std::string& error) {
     return true;
 }
 
-void FrameStatsFile::write(unsigned long frame, const FrameStats& s) {
+bool FrameStatsFile::write(unsigned long frame, const FrameStats& s, std::string& error) {
     if (!file_) {
-        return;
+        return true;
     }
-    printC(file_, "%lu,%.3f,%.3f,%.3f,%.3f,%u,%u,%.0f\n", frame, s.updateMs, s.visitMs, s.submitMs,
-           s.presentMs, s.quads, s.drawCalls, std::round(s.pixels));
+    if (printC(file_, "%lu,%.3f,%.3f,%.3f,%.3f,%u,%u,%.0f\n", frame, s.updateMs, s.visitMs, s.submitMs,
+               s.presentMs, s.quads, s.drawCalls, std::round(s.pixels))) {
+        return true;
+    }
+    error = std::strerror(errno);
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+}
+
+bool FrameStatsFile::close(std::string& error) {
+    if (!file_) {
+        return true;
+    }
+    const bool flushed = std::fflush(file_) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (flushed && closed) {
+        return true;
+    }
+    error = std::strerror(flushed ? errno : flushError);
+    return false;
 }
 
 }  // namespace eng

@@ -3,8 +3,10 @@
 // may log from any thread.
 #include "eng/Log.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "eng/NumberText.h"
@@ -17,6 +19,7 @@ struct LogSink {
     // Recursive so that a listener may itself log without deadlocking.
     std::recursive_mutex mutex;
     FILE* file = nullptr;
+    std::string fileError;  // why the file was closed on a failed line
     bool quiet = false;
     bool verbose = false;
     LogListener listener;
@@ -37,9 +40,10 @@ void emit(const char* tag, std::string message, bool isTrace) {
     if (!s.quiet && (!isTrace || s.verbose)) {
         std::fprintf(stderr, "[%s] %s\n", tag, message.c_str());
     }
-    if (s.file) {
-        std::fprintf(s.file, "[%s] %s\n", tag, message.c_str());
-        std::fflush(s.file);
+    if (s.file && (std::fprintf(s.file, "[%s] %s\n", tag, message.c_str()) < 0 || std::fflush(s.file) != 0)) {
+        s.fileError = std::strerror(errno);
+        std::fclose(s.file);
+        s.file = nullptr;
     }
     if (s.listener) {
         s.listener(tag, message);
@@ -80,20 +84,28 @@ void trace(const char* fmt, ...) {
     va_end(args);
 }
 
-void setLogFile(const std::string& path) {
+bool setLogFile(const std::string& path) {
     LogSink& s = sink();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
     }
+    s.fileError.clear();
     if (path.empty()) {
-        return;
+        return true;
     }
     s.file = std::fopen(path.c_str(), "a");
     if (!s.file && !s.quiet) {
         std::fprintf(stderr, "[eng] cannot open log file %s\n", clipForMessage(path).c_str());
     }
+    return s.file != nullptr;
+}
+
+std::string logFileError() {
+    LogSink& s = sink();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    return s.fileError;
 }
 
 void setLogQuiet(bool quiet) {

@@ -119,6 +119,7 @@ struct Runner::State {
     bool mouseDown = false;
     bool minimised = false;
     FrameStatsFile frameStats;
+    bool logLost = false;                    // the log file stopped taking lines, and it was said
     std::vector<std::string> savingNotices;  // not yet told
 
     State(Runner& r, Application* a) : runner(r), launched(a) {}
@@ -137,6 +138,8 @@ struct Runner::State {
     void loopRealTime();
     bool frameAllowed() const { return options().frames < 0 || frames < options().frames; }
     void frame(double dt);
+    void outputLost(const char* what, const std::string& path, const std::string& error, bool toLog = true);
+    void checkLogFile();
     void stepScript();
     void execute(const ScriptLine& line);
     bool executeInput(const ScriptLine& line);
@@ -175,7 +178,10 @@ void Runner::State::scriptError(int line, const std::string& message) {
 }
 
 bool Runner::State::start() {
-    runner.openLog();
+    if (!runner.openLog()) {
+        exitCode = 2;
+        return false;
+    }
     FileUtils* files = FileUtils::getInstance();
     if (!options().resourceRoots.empty()) {
         files->setResourceRoots(options().resourceRoots);
@@ -297,10 +303,37 @@ void Runner::State::frame(double dt) {
     Director* director = Director::getInstance();
     unsigned long index = director->getTotalFrames();
     director->mainLoop(static_cast<float>(dt));
-    if (director->getTotalFrames() != index) {  // a stopped animation runs no frame
-        frameStats.write(index, director->getFrameStats());
+    std::string error;
+    // A stopped animation runs no frame.
+    if (director->getTotalFrames() != index && !frameStats.write(index, director->getFrameStats(), error)) {
+        outputLost("frame-stats", options().frameStatsPath, error);
     }
+    checkLogFile();
     ++frames;
+}
+
+// Output that was asked for and lost (rows, log lines) makes a failed run, as a failed dump does.
+// A lost log file has closed, and the log may be quiet (the simulator): that line goes to stderr.
+void Runner::State::outputLost(const char* what, const std::string& path, const std::string& error,
+                               bool toLog) {
+    const std::string line = std::string(what) + ": cannot write " + clipForMessage(path) + ": " + error +
+                             ": the run ends with exit code 2";
+    if (toLog) {
+        log("%s", line.c_str());
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    exitCode = 2;
+    quit = true;
+}
+
+// The log file closes itself on a line it could not take.
+void Runner::State::checkLogFile() {
+    const std::string error = logFileError();
+    if (!error.empty() && !logLost) {
+        logLost = true;
+        outputLost("log", options().logFile, error, false);
+    }
 }
 
 void Runner::State::stepScript() {
@@ -577,6 +610,10 @@ int Runner::run(Application* app) {
         state.loopRealTime();
     }
     state.tellSavingNotices();
+    if (!state.frameStats.close(error)) {
+        state.outputLost("frame-stats", options_.frameStatsPath, error);
+    }
+    state.checkLogFile();
     GLView* view = Director::getInstance()->getOpenGLView();
     if (!options_.headless && view) {
         rememberDesktopWindow(*view);

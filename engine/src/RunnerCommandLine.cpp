@@ -163,12 +163,17 @@ bool Runner::checkDataFolder() const {
     return false;
 }
 
-void Runner::openLog() {
+bool Runner::openLog() {
     setLogVerbose(options_.verbose);
     if (options_.logFile != openedLogFile_) {
-        setLogFile(options_.logFile);
+        logFileOpened_ = setLogFile(options_.logFile);
         openedLogFile_ = options_.logFile;
+        if (!logFileOpened_) {
+            std::fprintf(stderr, "log: cannot open %s: the run ends with exit code 2\n",
+                         clipForMessage(options_.logFile).c_str());
+        }
     }
+    return logFileOpened_;
 }
 
 bool Runner::parse(int argc, char** argv) {

@@ -19,9 +19,13 @@ void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void traceTag(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-void setLogFile(const std::string& path);  // empty closes it
-void setLogQuiet(bool quiet);              // stop echoing to stderr (the listener still runs)
-void setLogVerbose(bool verbose);          // traces on stderr too (off at start)
+// Empty closes it; false (said on stderr) when the file cannot be opened.
+bool setLogFile(const std::string& path);
+// Why the log file stopped taking lines (a full disk), or "" while it takes
+// them (or none is open). A line it could not take closes it.
+std::string logFileError();
+void setLogQuiet(bool quiet);      // stop echoing to stderr (the listener still runs)
+void setLogVerbose(bool verbose);  // traces on stderr too (off at start)
 
 using LogListener = std::function<void(const std::string& tag, const std::string& message)>;
 // One listener at a time; pass nullptr to remove it.

@@ -43,7 +43,9 @@
 // it up again afterwards.
 // --frame-stats FILE writes a CSV row per drawn frame: the director's phases
 // in milliseconds by the real clock, the quads, draw calls and pixels drawn.
-// A path that cannot be written is refused before the run starts (exit code 2).
+// A path that cannot be written is refused before the run starts (exit code 2);
+// a row or the close that fails ends the run (exit code 2), and so does a
+// --log-file that cannot be opened or stops taking lines.
 //
 // One game a data folder: run() takes a lock on "store.lock" in it before it
 // opens the store and holds it until the runner goes; a second run on the
@@ -111,8 +113,9 @@ public:
     // The log as the options say: the --log-file opened (again only when
     // the option names another file), and traces on stderr only with
     // --verbose. run() does it first; a caller that logs before run() calls
-    // it too.
-    void openLog();
+    // it too. False when the --log-file cannot be opened: run() then returns
+    // 2, and so should such a caller.
+    bool openLog();
 
     void setClockHook(ClockHook hook) { clockHook_ = std::move(hook); }
     void addCommand(const std::string& name, CommandHandler handler);
@@ -123,7 +126,8 @@ public:
 
     // Opens the store, the view, calls app->applicationDidFinishLaunching()
     // and runs until the end. Returns the process exit code: 0; 2 for a bad
-    // script or a failed command, for a data folder another game holds, and
+    // script or a failed command, for frame statistics or a log file that
+    // could not be written, for a data folder another game holds, and
     // for a store that cannot be opened in a headless or fixed-step run (the
     // windowed game plays on without saving, with a warning); 1 when the view
     // or the application did not start. The director, the store and the
@@ -148,6 +152,7 @@ private:
     std::shared_ptr<Held> held_;
     bool storeOpened_ = false;
     std::string openedLogFile_;
+    bool logFileOpened_ = true;  // the --log-file, if any, opened
 };
 
 }  // namespace eng
