@@ -44,6 +44,8 @@ TEST_F(FullDeviceTest, AFileThatCannotBeWrittenFailsTheRunNamingIt) {
          "frame-stats: cannot write /dev/full: No space left on device", "out.txt"},
         {"log file", "", game + "--frames 3 --log-file /dev/full",
          "log: cannot write /dev/full: No space left on device", "out.txt"},
+        {"log file that cannot be opened", "", game + "--frames 3 --log-file no/such/folder/yomise.log",
+         "log: cannot open no/such/folder/yomise.log", "out.txt"},
         {"save ledger", "wait 2\nbackground\nforeground\nwait 2\n",
          game + "--script script.txt --save-ledger /dev/full", "SaveLedger: cannot write /dev/full",
          "out.txt"},
