@@ -10,7 +10,7 @@
 #include "state/GameManager.h"
 
 namespace {
-const int kMonkeyStartTime = 1720000000;  // a summer night of 2024, so a seed alone repeats a run
+const int64_t kMonkeyStartTime = 1720000000;  // a summer night of 2024, so a seed alone repeats a run
 }
 
 DebugRun::DebugRun() = default;

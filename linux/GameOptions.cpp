@@ -16,6 +16,9 @@
 
 namespace {
 
+// The last second of 9999 (UTC): a fixed-step clock may start anywhere up to it.
+const unsigned long long kLastStartTime = 253402300799ull;
+
 // Digits only: no sign, no spaces, no hexadecimal, nothing after.
 bool ParseWhole(const std::string& text, unsigned long long max, unsigned long long& out) {
     if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -26,6 +29,7 @@ bool ParseWhole(const std::string& text, unsigned long long max, unsigned long l
 }
 
 // false with a message when the option is there and not a number up to max.
+
 bool ReadWhole(const eng::RunnerOptions& options, const char* name, unsigned long long max, bool& has,
                unsigned long long& out) {
     auto it = options.extra.find(name);
@@ -109,10 +113,10 @@ bool ReadMonkeyOptions(const eng::RunnerOptions& options, GameOptions& out) {
 bool ReadGameOptions(const eng::RunnerOptions& options, GameOptions& out) {
     unsigned long long seed = 0, start = 0;
     if (!ReadWhole(options, "seed", UINT32_MAX, out.hasSeed, seed) ||
-        !ReadWhole(options, "start-time", INT_MAX, out.hasStartTime, start))
+        !ReadWhole(options, "start-time", kLastStartTime, out.hasStartTime, start))
         return false;
     out.seed = static_cast<uint32_t>(seed);
-    out.startTime = static_cast<int>(start);
+    out.startTime = static_cast<int64_t>(start);
     if (!ReadMonkeyOptions(options, out))
         return false;
     // Real-time play follows the wall clock; a start time there would be ignored silently.
@@ -128,9 +132,10 @@ bool ReadGameOptions(const eng::RunnerOptions& options, GameOptions& out) {
 void InstallFrameClock(const eng::RunnerOptions& options, const GameOptions& game) {
     if (!options.fixedStep())
         return;
-    const int start = game.hasStartTime ? game.startTime : GameManager::GetRealTime();
-    GameManager::SetRealTimeSource(
-        [start]() { return start + static_cast<int>(eng::Director::getInstance()->getTotalFrames() / 60); });
+    const int64_t start = game.hasStartTime ? game.startTime : GameManager::GetRealTime();
+    GameManager::SetRealTimeSource([start]() {
+        return start + static_cast<int64_t>(eng::Director::getInstance()->getTotalFrames() / 60);
+    });
 }
 
 // The runner opens the store inside run(), just before the launch, so the

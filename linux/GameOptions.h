@@ -11,7 +11,7 @@ struct GameOptions {
     bool hasSeed = false;
     uint32_t seed = 0;  // --seed N: the game's random generator
     bool hasStartTime = false;
-    int startTime = 0;  // --start-time UNIX: where the frame clock starts
+    int64_t startTime = 0;  // --start-time UNIX: where the frame clock starts
     std::string storeSeedPath;
     bool hasMonkey = false;
     uint32_t monkeySeed = 0;     // --monkey SEED: seeded random play, checked at every frame

@@ -35,11 +35,13 @@ private:
         int amount, before, after;
     };
     struct Wallet {
-        int money = 0, wait = 0, now = 0;
+        int money = 0, wait = 0;
+        int64_t now = 0;
         int shop[GameManager::kShopCount] = {};
         int event[GameManager::kEventCount] = {};
         bool eventOn = false;
-        int eventStart = 0, eventType = 0;
+        int64_t eventStart = 0;
+        int eventType = 0;
         std::set<const CMoney*> coins;
     };
 

@@ -47,8 +47,8 @@ Monkey::Monkey(const MonkeyOptions& o) : options(o), random(o.seed), checks(new 
 Monkey::~Monkey() = default;
 
 void Monkey::InstallClock() {
-    const int start = options.startTime;
-    GameManager::SetRealTimeSource([this, start] { return start + static_cast<int>(frames / 60); });
+    const int64_t start = options.startTime;
+    GameManager::SetRealTimeSource([this, start] { return start + static_cast<int64_t>(frames / 60); });
 }
 
 void Monkey::OnSave() {

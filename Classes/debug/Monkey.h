@@ -22,9 +22,9 @@ class MonkeyChecks;
 struct MonkeyOptions {
     uint32_t seed = 0;
     long events = 10000;
-    int startTime = 1720000000;  // the clock at the first frame
-    bool saving = false;         // saves heavily: mostly trips to the background
-    bool headless = true;        // a restart makes its view as the runner did
+    int64_t startTime = 1720000000;  // the clock at the first frame
+    bool saving = false;             // saves heavily: mostly trips to the background
+    bool headless = true;            // a restart makes its view as the runner did
     std::string title = "yomise";
 };
 
@@ -71,9 +71,9 @@ private:
     struct Stretch {
         bool on = false;
         bool bought = false;
-        int tapClock = 0;    // the clock when an option was tapped; 0 before
-        long calmUntil = 0;  // the frame from which it may end, set at the purchase
-        long endBy = 0;      // the frame at which it ends, whatever runs
+        int64_t tapClock = 0;  // the clock when an option was tapped; 0 before
+        long calmUntil = 0;    // the frame from which it may end, set at the purchase
+        long endBy = 0;        // the frame at which it ends, whatever runs
     };
     struct FeverRoad {
         long accepted = 0, declined = 0;  // the prompt's answers

@@ -240,7 +240,7 @@ void Monkey::PlanClockJump(std::vector<Action>& into, int maxSeconds) {
     double span = std::exp(std::uniform_real_distribution<double>(0.0, std::log(maxSeconds))(random));
     int seconds = std::max(1, static_cast<int>(span));
     bool back = Roll(0, 2) == 0;
-    long long now = GameManager::GetRealTime();
+    const int64_t now = GameManager::GetRealTime();
     if (back ? now - seconds < kClockMin : now + seconds > kClockMax)
         back = !back;
     into.push_back({CLOCK, {}, back ? -seconds : seconds});

@@ -73,6 +73,7 @@ void DumpElement(JsonWriter& w, const GameManagerFieldRef& ref) {
     switch (ref.type) {
     case GameManagerFieldRef::BOOL: w.Value(ref.Get() != 0.0); break;
     case GameManagerFieldRef::FLOAT: w.Value(static_cast<float>(ref.Get())); break;
+    case GameManagerFieldRef::TIME: w.Value(static_cast<long long>(ref.Get())); break;
     default: w.Value(static_cast<int>(ref.Get())); break;
     }
 }

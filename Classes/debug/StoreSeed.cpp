@@ -34,13 +34,13 @@ bool ParseWhole(const std::string& text, long long& out) {
 bool ParseInt(const std::string& text, long long& out) {
     if (text.compare(0, 4, "now-") == 0) {
         long long back = 0;
-        if (!ParseWhole(text.substr(4), back) || back < 0)
+        if (!ParseWhole(text.substr(4), back) || back < 0 || back > eng::KeyValueStore::kIntegerLimit)
             return false;
-        out = static_cast<long long>(GameManager::GetRealTime()) - back;
+        out = GameManager::GetRealTime() - back;
     } else if (!ParseWhole(text, out)) {
         return false;
     }
-    return out >= INT_MIN && out <= INT_MAX;
+    return out >= -eng::KeyValueStore::kIntegerLimit && out <= eng::KeyValueStore::kIntegerLimit;
 }
 
 bool ParseValue(const std::string& text, SeedLine& line) {
@@ -72,7 +72,7 @@ bool ParseLine(const std::string& raw, int number, SeedLine& line, std::string& 
 
 void Write(eng::KeyValueStore* store, const SeedLine& line) {
     if (line.type == "int")
-        store->setIntegerForKey(line.key, static_cast<int>(line.intValue));
+        store->setInteger64ForKey(line.key, line.intValue);
     if (line.type == "bool")
         store->setBoolForKey(line.key, line.intValue != 0);
     if (line.type == "float")

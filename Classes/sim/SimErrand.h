@@ -4,6 +4,7 @@
 // to tap, so a window that the game closes by itself, or a purchase that
 // has become too dear, is simply taken as it is.
 #pragma once
+#include <cstdint>
 
 namespace eng {
 class Sprite;
@@ -40,9 +41,9 @@ private:
 
     KIND kind;
     int index;
-    int startLevel;  // the level before the purchase
-    int startTime;   // the clock when the errand began
-    int frames = 0;  // looks at the screen so far
+    int startLevel;     // the level before the purchase
+    int64_t startTime;  // the clock when the errand began
+    int frames = 0;     // looks at the screen so far
     bool isGivenUp = false;
     bool isDone = false;
 };

@@ -22,16 +22,16 @@ void SetOnce(int& milestone, bool reached, int t) {
 
 }  // namespace
 
-void SimRecorder::Start(int now) {
+void SimRecorder::Start(int64_t now) {
     startTime = now;
     lastEventStart = Gm()->GetEventStartTime();
 }
 
-void SimRecorder::Observe(int now, bool afterTouch) {
+void SimRecorder::Observe(int64_t now, bool afterTouch) {
     TrackCustomers();
     TrackMoney(afterTouch);
     TrackDays();
-    TrackMilestones(now - startTime);
+    TrackMilestones(static_cast<int>(now - startTime));
 }
 
 // A slot that holds another customer than at the last look has had an
@@ -97,8 +97,8 @@ void SimRecorder::TrackMilestones(int t) {
             Gm()->GetNowFriendPoint(GameManager::kCustomerTypes - 1) >= GameManager::kSecondLetterPoints, t);
 }
 
-void SimRecorder::CloseHours(int now) {
-    while (startTime + nextHour * kHourSeconds <= now) {
+void SimRecorder::CloseHours(int64_t now) {
+    while (startTime + int64_t{nextHour} * kHourSeconds <= now) {
         rows.push_back(Snapshot());
         arrivals = 0;
         taps = 0;

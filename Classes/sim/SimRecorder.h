@@ -41,11 +41,11 @@ class SimRecorder {
 public:
     static constexpr int kHourSeconds = 3600;
 
-    void Start(int now);
+    void Start(int64_t now);
     // After a frame or a touch: what changed since the last look.
-    void Observe(int now, bool afterTouch);
+    void Observe(int64_t now, bool afterTouch);
     // Rows for every hour that has ended by now, with the state as it is.
-    void CloseHours(int now);
+    void CloseHours(int64_t now);
     const std::vector<SimRow>& GetRows() const { return rows; }
     const SimMilestones& GetMilestones() const { return milestones; }
 
@@ -66,7 +66,7 @@ private:
     static void FillLevels(SimRow& row);
     static int CountVisitors();
 
-    int startTime = 0;
+    int64_t startTime = 0;
     int nextHour = 1;
     Slot slots[2][GameManager::kStreetSlots];
     long long earned = 0;
@@ -76,7 +76,7 @@ private:
     bool isLoaded = false;  // the saved game or the new game's money is in
     bool wasDayChange = false;
     int dayChanges = 0;
-    int lastEventStart = 0;
+    int64_t lastEventStart = 0;
     int eventStarts = 0;
     int arrivals = 0;
     int taps = 0;

@@ -23,14 +23,14 @@ Simulator::Simulator(const Config& c)
 }
 
 bool Simulator::Step() {
-    const int now = GameManager::GetRealTime();
+    const int64_t now = GameManager::GetRealTime();
     if (!isStarted)
         Start(now);
     recorder.Observe(now, false);
     recorder.CloseHours(now);
-    progress.Update(now - startTime);
+    progress.Update(static_cast<long>(now - startTime));
     if (inSession && !IsSessionOver(now)) {
-        player.Act(sessionEnd - now);
+        player.Act(static_cast<int>(sessionEnd - now));
         recorder.Observe(now, true);
         return true;
     }
@@ -40,10 +40,10 @@ bool Simulator::Step() {
 }
 
 // The first session starts with the launch.
-void Simulator::Start(int now) {
+void Simulator::Start(int64_t now) {
     isStarted = true;
     startTime = now;
-    endTime = now + config.days * SimStyle::kDaySeconds;
+    endTime = now + int64_t{config.days} * SimStyle::kDaySeconds;
     recorder.Start(now);
     wallStart = std::chrono::steady_clock::now();
     inSession = true;
@@ -51,7 +51,7 @@ void Simulator::Start(int now) {
     player.BeginSession();
 }
 
-bool Simulator::IsSessionOver(int now) const {
+bool Simulator::IsSessionOver(int64_t now) const {
     if (!player.CanLeave())
         return false;
     return now >= sessionEnd || (config.style->leavesWhenDone && player.IsDone());
@@ -67,9 +67,9 @@ void Simulator::EndSession() {
 }
 
 // Away until the next session, or to the end of the last day.
-bool Simulator::ComeBack(int now) {
-    const int next = SessionStart();
-    const int until = next < endTime ? next : endTime;
+bool Simulator::ComeBack(int64_t now) {
+    const int64_t next = SessionStart();
+    const int64_t until = next < endTime ? next : endTime;
     if (until > now)
         GameManager::AdvanceRealTime(until - now);
     recorder.CloseHours(until);
@@ -92,8 +92,8 @@ bool Simulator::EndRun() {
     return false;
 }
 
-int Simulator::SessionStart() const {
-    return startTime + day * SimStyle::kDaySeconds + config.style->sessionStarts[session];
+int64_t Simulator::SessionStart() const {
+    return startTime + int64_t{day} * SimStyle::kDaySeconds + config.style->sessionStarts[session];
 }
 
 double Simulator::GetSpeed() const {

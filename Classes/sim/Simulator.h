@@ -39,12 +39,12 @@ public:
     double GetSpeed() const;
 
 private:
-    void Start(int now);
-    bool IsSessionOver(int now) const;
+    void Start(int64_t now);
+    bool IsSessionOver(int64_t now) const;
     void EndSession();
-    bool ComeBack(int now);
+    bool ComeBack(int64_t now);
     bool EndRun();
-    int SessionStart() const;
+    int64_t SessionStart() const;
     std::string Summary() const;
     bool WriteFile(const std::string& name, const std::string& text) const;
     void DrawChart() const;
@@ -56,11 +56,11 @@ private:
     bool isStarted = false;
     bool isFinished = false;  // the last day is over
     bool inSession = false;
-    int startTime = 0;   // the game's clock at launch
-    int endTime = 0;     // the clock at the end of the last day
-    int sessionEnd = 0;  // the clock at which the current session ends
-    int day = 0;         // of the next or current session
-    int session = 0;     // its index in the day
+    int64_t startTime = 0;   // the game's clock at launch
+    int64_t endTime = 0;     // the clock at the end of the last day
+    int64_t sessionEnd = 0;  // the clock at which the current session ends
+    int day = 0;             // of the next or current session
+    int session = 0;         // its index in the day
     std::chrono::steady_clock::time_point wallStart;
     std::chrono::steady_clock::time_point wallEnd;
 };

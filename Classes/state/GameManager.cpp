@@ -2,8 +2,6 @@
 // geometry helpers.
 #include "state/GameManager.h"
 
-#include <sys/time.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -12,20 +10,15 @@
 #include "eng/KeyValueStore.h"
 #include "eng/Node.h"
 #include "state/Saturate.h"
+#include "state/WallClock.h"
 
 GameManager* GameManager::mySingleton = nullptr;
 
 namespace {
 
-std::function<int()> realTimeSource;  // null: the wall clock
-int realTimeOffset = 0;               // seconds added to the source
+std::function<int64_t()> realTimeSource;  // null: the wall clock
+int64_t realTimeOffset = 0;               // seconds added to the source
 std::function<void(int, int)> moneyListener;
-
-int WallClock() {
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return SaturateToInt(static_cast<int64_t>(static_cast<double>(tv.tv_sec) + tv.tv_usec * 1e-6));
-}
 
 template <typename T, int N>
 bool InTable(int i, T (&)[N]) {
@@ -53,7 +46,7 @@ GameManager::~GameManager() {
     DeleteAllActors();
 }
 
-void GameManager::SetRealTimeSource(std::function<int()> source) {
+void GameManager::SetRealTimeSource(std::function<int64_t()> source) {
     realTimeSource = std::move(source);
     realTimeOffset = 0;
 }
@@ -62,31 +55,31 @@ void GameManager::SetMoneyListener(std::function<void(int amount, int before)> l
     moneyListener = std::move(listener);
 }
 
-void GameManager::AdvanceRealTime(int seconds) {
-    realTimeOffset = SaturateToInt(static_cast<int64_t>(realTimeOffset) + seconds);
+void GameManager::AdvanceRealTime(int64_t seconds) {
+    realTimeOffset = SaturateToTime(realTimeOffset + SaturateToTime(seconds));
 }
 
-int GameManager::GetRealTime() {
-    int base = realTimeSource ? realTimeSource() : WallClock();
-    return SaturateToInt(static_cast<int64_t>(base) + realTimeOffset);
+int64_t GameManager::GetRealTime() {
+    int64_t base = SaturateToTime(realTimeSource ? realTimeSource() : WallClockSeconds());
+    return SaturateToTime(base + realTimeOffset);
 }
 
 int GameManager::GetTime() const {
-    return SaturateToInt(int64_t{GetRealTime()} - startTime);
+    return SaturateToInt(GetRealTime() - startTime);
 }
-int GameManager::GetSaveTime() const {
-    return keyValueStore->getIntegerForKey("saveTime");
+int64_t GameManager::GetSaveTime() const {
+    return SaturateToTime(keyValueStore->getInteger64ForKey("saveTime"));
 }
 int GameManager::GetEndSecond() const {
-    return SaturateToInt(int64_t{startTime} - GetSaveTime());
+    return SaturateToInt(startTime - GetSaveTime());
 }
 
 int GameManager::GetCreateElapsedTime() const {
-    return SaturateToInt(int64_t{GetRealTime()} - createStartTime);
+    return SaturateToInt(GetRealTime() - createStartTime);
 }
 
 int GameManager::GetEventElapsedTime() const {
-    return SaturateToInt(int64_t{GetRealTime()} - eventStartTime);
+    return SaturateToInt(GetRealTime() - eventStartTime);
 }
 
 void GameManager::SetFeverStartTime() {
@@ -95,7 +88,7 @@ void GameManager::SetFeverStartTime() {
 }
 
 int GameManager::GetFeverTime() const {
-    return SaturateToInt(int64_t{GetRealTime()} - feverStartTime);
+    return SaturateToInt(GetRealTime() - feverStartTime);
 }
 
 void GameManager::SetScreenState(SCREEN_STATE state) {

@@ -60,9 +60,9 @@ public:
     // Test and runner seams.
     static void DestroyInstanceForTest();  // the shipped game never destroys it
     // nullptr restores the wall clock; either way the offset below is cleared.
-    static void SetRealTimeSource(std::function<int()> source);
+    static void SetRealTimeSource(std::function<int64_t()> source);
     // Added to whatever the source says; moves the game's clock on.
-    static void AdvanceRealTime(int seconds);
+    static void AdvanceRealTime(int64_t seconds);
     void SeedRandom(uint32_t seed) { random.Seed(seed); }
     // Every live actor pointer sits in exactly one slot of one table.
     bool ValidateTables() const;
@@ -151,24 +151,25 @@ public:
     static eng::Rect GetSpriteRect(const eng::Node* sprite, float fx, float fy);
     static float GetScaleZRate(float y, bool full, float offset);
 
-    // Time: whole Unix seconds.
-    static int GetRealTime();
+    // Time: whole Unix seconds in 64 bits (within +-2^53); the differences
+    // below are ints, saturated.
+    static int64_t GetRealTime();
     void SetStartTime() { startTime = GetRealTime(); }
     int GetTime() const;
-    int GetSaveTime() const;
+    int64_t GetSaveTime() const;
     int GetEndSecond() const;
     void SetCreateStartTime() { createStartTime = GetRealTime(); }
-    int GetCreateStartTime() const { return createStartTime; }
+    int64_t GetCreateStartTime() const { return createStartTime; }
     int GetCreateElapsedTime() const;
     void SetEventStartTime() { eventStartTime = GetRealTime(); }
-    int GetEventStartTime() const { return eventStartTime; }
+    int64_t GetEventStartTime() const { return eventStartTime; }
     int GetEventElapsedTime() const;
     // When arrivals stop: the attraction's end, or a running event's if later.
     int64_t ArrivalsEndTime() const;
     // Follows the wall clock forwards only: found earlier than `reference`
     // (the clock set back, a save from the future), the gap counts as no
     // time, so the running timers move back by it and keep what they had run.
-    void FollowClock(int reference);
+    void FollowClock(int64_t reference);
     void SetFeverStartTime();
     int GetFeverTime() const;
 
@@ -260,7 +261,7 @@ private:
     void EndFeverTime();
     void CreateArrivals(int64_t n);
     void CreateFeverArrivals(int64_t n);
-    int64_t EndTimeFeverExtra(int saved);
+    int64_t EndTimeFeverExtra(int64_t saved);
     void ShiftTimers(int64_t seconds);
     bool GetIsStreetsFull() const;
     static const char* CollectionKey(int index);
@@ -288,8 +289,8 @@ private:
     eng::KeyValueStore* keyValueStore;                   // taken at construction
     int shopLevels[kShopCount] = {};                     // 0 = stall not built
     int eventLevels[kEventCount] = {};                   // 0..4
-    int startTime = 0;                                   // Unix seconds when the main scene was set up
-    int createStartTime = 0;                             // Unix seconds when the attraction was bought
+    int64_t startTime = 0;                               // Unix seconds when the main scene was set up
+    int64_t createStartTime = 0;                         // Unix seconds when the attraction was bought
     bool isGameMain = false;                             // the player is in the streets
     bool isMoveScreen = false;                           // a scroll to the screen state is in progress
     bool isDayChange = false;                            // a day change is in progress
@@ -300,12 +301,12 @@ private:
     bool canCreateCustomer = false;                      // an attraction is running
     bool isEventAction = false;                          // an event is running
     bool isFeverTime = false;                            // fever time is running
-    int feverStartTime = 0;                              // Unix seconds
+    int64_t feverStartTime = 0;                          // Unix seconds
     int feverCount = 0;                                  // customers created in this fever
     int createCustomerCount = 0;                         // next timed arrival; 1 at the start
     int createTimeMax = 0;                               // seconds the attraction lasts
     float createTiming = 0.0f;                           // seconds between two arrivals
-    int eventStartTime = 0;                              // Unix seconds
+    int64_t eventStartTime = 0;                          // Unix seconds
     int eventType = 0;                                   // 0..4
     int money = 0;                                       // 0..999999
     int waitMoney = 0;                                   // value of coins still in flight
@@ -342,5 +343,5 @@ private:
     bool isNewMark[kZukanEntries] = {};                  // entry detail has been opened
     bool isLetterNewMark1[kCustomerTypes] = {};          // first letter read
     bool isLetterNewMark2[kCustomerTypes] = {};          // second letter read
-    int lastClock = 0;                                   // Unix seconds the game last followed the clock at
+    int64_t lastClock = 0;                               // Unix seconds the game last followed the clock at
 };

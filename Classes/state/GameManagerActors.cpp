@@ -212,8 +212,8 @@ void GameManager::CreateSearch() {
 // no time: the timers move back with the clock and nobody arrives.
 void GameManager::CreateEndTimeCustomer() {
     FollowClock(std::max(GetSaveTime(), lastClock));
-    const int now = GetRealTime();
-    const int saved = std::min(GetSaveTime(), now);
+    const int64_t now = GetRealTime();
+    const int64_t saved = std::min(GetSaveTime(), now);
     if (!canCreateCustomer)
         return;
     // A stored interval below a second would divide by zero or flood the
@@ -239,16 +239,16 @@ void GameManager::CreateEndTimeCustomer() {
         // frames to come.
         if (!isFeverTime)
             CreateFeverArrivals(extra);
-        CreateArrivals(TruncatedQuotient(int64_t{now} - saved, createTiming));
+        CreateArrivals(TruncatedQuotient(now - saved, createTiming));
     }
 }
 
-void GameManager::FollowClock(int reference) {
-    const int now = GetRealTime();
+void GameManager::FollowClock(int64_t reference) {
+    const int64_t now = GetRealTime();
     if (reference > now) {
         eng::logTag(kTag, "the clock is %lld s behind the game's time; the timers move back with it",
-                    static_cast<long long>(int64_t{reference} - now));
-        ShiftTimers(int64_t{now} - reference);
+                    static_cast<long long>(reference - now));
+        ShiftTimers(now - reference);
     }
     // A start still ahead of the clock (a store from elsewhere) would hold its
     // timer for as long: it starts now instead.
@@ -259,18 +259,18 @@ void GameManager::FollowClock(int reference) {
 }
 
 void GameManager::ShiftTimers(int64_t seconds) {
-    createStartTime = SaturateToInt(createStartTime + seconds);
-    eventStartTime = SaturateToInt(eventStartTime + seconds);
-    feverStartTime = SaturateToInt(feverStartTime + seconds);
+    createStartTime = SaturateToTime(createStartTime + seconds);
+    eventStartTime = SaturateToTime(eventStartTime + seconds);
+    feverStartTime = SaturateToTime(feverStartTime + seconds);
 }
 
 // When arrivals stop: the end of the attraction, or later the end of an
 // event that was running when the game went away, since the frame clock keeps
 // the arrivals going while an event runs.
 int64_t GameManager::ArrivalsEndTime() const {
-    int64_t end = int64_t{createStartTime} + createTimeMax;
+    int64_t end = createStartTime + createTimeMax;
     if (isEventAction)
-        end = std::max(end, int64_t{eventStartTime} + kEventSeconds);
+        end = std::max(end, eventStartTime + kEventSeconds);
     return end;
 }
 
@@ -278,18 +278,18 @@ int64_t GameManager::ArrivalsEndTime() const {
 // A fever that had run out before the save adds none (and takes none away).
 // One that runs out while away ends as the frame clock ends it: the fever
 // alone, while the attraction runs on.
-int64_t GameManager::EndTimeFeverExtra(int saved) {
-    const int now = GetRealTime();
+int64_t GameManager::EndTimeFeverExtra(int64_t saved) {
+    const int64_t now = GetRealTime();
     const float feverTiming = static_cast<float>(createTiming * kFeverRate);
-    if (int64_t{now} - feverStartTime > static_cast<int64_t>(kFeverSeconds)) {
+    if (now - feverStartTime > static_cast<int64_t>(kFeverSeconds)) {
         int64_t feverAway =
-            std::max<int64_t>(0, int64_t{feverStartTime} + static_cast<int64_t>(kFeverSeconds) - saved);
+            std::max<int64_t>(0, feverStartTime + static_cast<int64_t>(kFeverSeconds) - saved);
         int64_t extra =
             TruncatedQuotient(feverAway, feverTiming) - TruncatedQuotient(feverAway, createTiming);
         EndFeverTime();
         return extra;
     }
-    int64_t away = int64_t{now} - saved;
+    int64_t away = now - saved;
     int64_t n = TruncatedQuotient(away, createTiming);
     feverCount = AddToCount(feverCount, n, kCountMax);
     return TruncatedQuotient(away, feverTiming) - n;

@@ -4,13 +4,14 @@
 // (GameManager::Fields()), so a field cannot be saved and left out of the
 // dump, or the other way round.
 #pragma once
+#include <cstdint>
 #include <string>
 
 class GameManager;
 
 // A typed reference to one element of a field.
 struct GameManagerFieldRef {
-    enum Type { INT, BOOL, FLOAT, SCREEN };
+    enum Type { INT, BOOL, FLOAT, SCREEN, TIME };  // TIME: int64_t Unix seconds
     Type type;
     void* p;
 
@@ -33,7 +34,7 @@ struct GameManagerField {
     const char* key;                  // store key, or the prefix of the element keys; null: not stored
     const char* (*keyAt)(int index);  // element keys that are not prefix + (index + 1)
     int flags;
-    int lo, hi;      // an int loaded outside lo..hi is repaired to the nearer end
+    int lo, hi;      // an int loaded outside lo..hi is repaired to the nearer end (not a time)
     double newGame;  // the value in a new game
     int firstOnes;   // the first firstOnes elements start a new game at 1 instead
 

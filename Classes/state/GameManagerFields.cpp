@@ -23,6 +23,9 @@ const int kNewGameMoney = 1500;
 Ref RefTo(int& v, int) {
     return {Ref::INT, &v};
 }
+Ref RefTo(int64_t& v, int) {
+    return {Ref::TIME, &v};
+}
 Ref RefTo(bool& v, int) {
     return {Ref::BOOL, &v};
 }
@@ -123,6 +126,7 @@ double GameManagerFieldRef::Get() const {
     case BOOL: return *static_cast<bool*>(p) ? 1.0 : 0.0;
     case FLOAT: return *static_cast<float*>(p);
     case SCREEN: return static_cast<int>(*static_cast<GameManager::SCREEN_STATE*>(p));
+    case TIME: return static_cast<double>(*static_cast<int64_t*>(p));
     }
     return 0.0;
 }
@@ -135,6 +139,7 @@ void GameManagerFieldRef::Set(double v) const {
     case SCREEN:
         *static_cast<GameManager::SCREEN_STATE*>(p) = static_cast<GameManager::SCREEN_STATE>(v);
         break;
+    case TIME: *static_cast<int64_t*>(p) = static_cast<int64_t>(v); break;
     }
 }
 

@@ -14,12 +14,14 @@
 #include "eng/Log.h"
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
+#include "state/Saturate.h"
 
 namespace {
 
 const char* const kTag = "GameManager";
 const int kLastCreateButton = 4;
 std::function<void()> saveListener;
+static_assert(kTimeLimit == eng::KeyValueStore::kIntegerLimit, "a stored time reads back as it was saved");
 // Stalls with a level above 0 needed to unlock events 1..5.
 const int kEventReleaseStalls[GameManager::kEventCount] = {0, 0, 2, 3, 4};
 
@@ -120,6 +122,10 @@ void GameManager::LoadField(const GameManagerField& field) {
         std::string key = field.KeyOf(i);
         if (ref.type == GameManagerFieldRef::BOOL) {
             ref.Set(keyValueStore->getBoolForKey(key));
+        } else if (ref.type == GameManagerFieldRef::TIME) {
+            // Any stored time is taken (the store saturates one beyond its
+            // range); the clock rule then moves those ahead of the clock.
+            ref.Set(static_cast<double>(keyValueStore->getInteger64ForKey(key)));
         } else if (ref.type != GameManagerFieldRef::FLOAT) {
             ref.Set(LoadIntInRange(keyValueStore, key, field.lo, field.hi));
         } else if (field.Has(GameManagerField::kRepairNegative)) {
@@ -173,7 +179,7 @@ void GameManager::DataSave() {
     s->setIntegerForKey("money", static_cast<int>(std::clamp<int64_t>(total, 0, kMoneyMax)));
     SaveCustomers(true);
     SaveCustomers(false);
-    s->setIntegerForKey("saveTime", GetRealTime());
+    s->setInteger64ForKey("saveTime", GetRealTime());
     if (saveListener)
         saveListener();
     s->flush();
@@ -190,6 +196,8 @@ void GameManager::WriteFieldElement(const GameManagerField& field, int index) {
         keyValueStore->setBoolForKey(key, ref.Get() != 0.0);
     } else if (ref.type == GameManagerFieldRef::FLOAT) {
         keyValueStore->setFloatForKey(key, static_cast<float>(ref.Get()));
+    } else if (ref.type == GameManagerFieldRef::TIME) {
+        keyValueStore->setInteger64ForKey(key, static_cast<int64_t>(ref.Get()));
     } else {
         keyValueStore->setIntegerForKey(key, static_cast<int>(ref.Get()));
     }

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -15,6 +16,7 @@
 
 #include "StoreFiles.h"
 #include "StoreOpen.h"
+#include "StoreRows.h"
 #include "StoreSchema.h"
 #include "eng/FileUtils.h"
 #include "eng/Log.h"
@@ -233,6 +235,11 @@ int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) co
     return it == values_.end() ? defaultValue : toInt(it->second.number);
 }
 
+int64_t KeyValueStore::getInteger64ForKey(const std::string& key, int64_t defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : storerows::wholeNumber(it->second.number);
+}
+
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second.number != 0.0;
@@ -245,6 +252,12 @@ float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue) 
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
     Value v{Type::INT, static_cast<double>(value)};
+    values_[key] = v;
+    dirty_[key] = v;
+}
+
+void KeyValueStore::setInteger64ForKey(const std::string& key, int64_t value) {
+    Value v{Type::INT, static_cast<double>(std::clamp(value, -kIntegerLimit, kIntegerLimit))};
     values_[key] = v;
     dirty_[key] = v;
 }

@@ -133,7 +133,7 @@ void bindRow(sqlite3_stmt* st, const std::string& key, const KeyValueStore::Valu
     if (v.type == KeyValueStore::Type::FLOAT) {
         sqlite3_bind_double(st, 3, v.number);
     } else {
-        sqlite3_bind_int64(st, 3, static_cast<sqlite3_int64>(v.number));
+        sqlite3_bind_int64(st, 3, storerows::wholeNumber(v.number));
     }
 }
 

@@ -24,7 +24,8 @@ bool typeFromColumn(int stored, KeyValueStore::Type& type) {
 
 bool inRange(const KeyValueStore::Value& v) {
     switch (v.type) {
-    case KeyValueStore::Type::INT: return v.number >= INT_MIN && v.number <= INT_MAX;
+    case KeyValueStore::Type::INT:
+        return std::fabs(v.number) <= static_cast<double>(KeyValueStore::kIntegerLimit);
     case KeyValueStore::Type::BOOL: return v.number == 0.0 || v.number == 1.0;
     case KeyValueStore::Type::FLOAT:
         return std::isnan(v.number) || std::fabs(v.number) <= FLT_MAX || std::isinf(v.number);
@@ -52,6 +53,14 @@ bool readNumber(sqlite3_stmt* stmt, const std::string& key, double& number) {
 }
 
 }  // namespace
+
+int64_t wholeNumber(double number) {
+    const double limit = static_cast<double>(KeyValueStore::kIntegerLimit);
+    if (std::isnan(number)) {
+        return 0;
+    }
+    return static_cast<int64_t>(number < -limit ? -limit : (number > limit ? limit : number));
+}
 
 int loadRows(sqlite3* db, std::map<std::string, KeyValueStore::Value>& values) {
     sqlite3_stmt* stmt = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -10,6 +11,10 @@
 
 namespace eng {
 namespace storerows {
+
+// The whole number a stored number stands for, truncated toward zero and
+// saturated to +-KeyValueStore::kIntegerLimit (NaN reads as 0).
+int64_t wholeNumber(double number);
 
 // Every readable row; unreadable ones are logged and left in the table.
 // SQLite's code.

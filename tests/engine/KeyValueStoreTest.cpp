@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "KeyValueStoreFixture.h"
@@ -57,6 +58,46 @@ TEST_F(KeyValueStoreTest, TypedValuesSurviveReopenAfterFlush) {
     EXPECT_FALSE(s->getBoolForKey("absent"));
     EXPECT_EQ(s->getFloatForKey("absent"), 0.0f);
     EXPECT_TRUE(logged.empty());
+}
+
+// Ints are 64-bit integer rows, as they always were in the file: a value
+// past the 32-bit range (a time after 2038-01-19 03:14:07) is written and
+// read back exactly, a row an older build wrote reads the same, and an int
+// read of a wider value (an older build's only read) saturates.
+TEST_F(KeyValueStoreTest, IntsAre64BitRowsReadBothWays) {
+    const int64_t limit = KeyValueStore::kIntegerLimit;
+    const struct {
+        int64_t written, read;
+        int asInt;
+    } cases[] = {
+        {int64_t{INT_MAX} + 1, int64_t{INT_MAX} + 1, INT_MAX},
+        {4102444800, 4102444800, INT_MAX},
+        {int64_t{INT_MIN} - 1, int64_t{INT_MIN} - 1, INT_MIN},
+        {-(int64_t{1} << 40), -(int64_t{1} << 40), INT_MIN},
+        {limit, limit, INT_MAX},
+        {INT64_MAX, limit, INT_MAX},
+        {INT64_MIN, -limit, INT_MIN},
+    };
+    KeyValueStore* s = open();
+    int n = 0;
+    for (const auto& c : cases) s->setInteger64ForKey("t" + std::to_string(n++), c.written);
+    s->flush();
+    KeyValueStore::destroyInstance();
+    std::map<std::string, std::string> rows = rowsOfFileAlone(dbPath());
+    sql(dbPath(), "INSERT INTO kv VALUES('old', 0, 1700000000), ('wide', 0, 9223372036854775807)");
+    s = open();
+    n = 0;
+    for (const auto& c : cases) {
+        const std::string key = "t" + std::to_string(n++);
+        EXPECT_EQ(rows[key], std::to_string(c.read)) << key << ": the row holds the whole number";
+        EXPECT_EQ(s->getInteger64ForKey(key), c.read) << key;
+        EXPECT_EQ(s->getIntegerForKey(key), c.asInt) << key;
+    }
+    EXPECT_EQ(s->getInteger64ForKey("old"), 1700000000);
+    EXPECT_EQ(s->getIntegerForKey("old"), 1700000000);
+    EXPECT_EQ(s->getInteger64ForKey("wide"), limit);
+    EXPECT_EQ(s->getInteger64ForKey("absent", -5), -5);
+    EXPECT_EQ(logged.size(), 1u) << "only the row beyond what memory holds exactly is out of range";
 }
 
 TEST_F(KeyValueStoreTest, OnlyFlushedWritesSurvive) {
@@ -188,11 +229,13 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
 TEST_F(KeyValueStoreTest, MalformedRowsAreReportedAndReadSafely) {
     sql(dbPath(),
         "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value);"
-        "INSERT INTO kv VALUES('huge', 0, 1e12), ('tiny', 0, -1e300), ('wide', 2, 1e300),"
+        "INSERT INTO kv VALUES('huge', 0, 1e17), ('tiny', 0, -1e300), ('wide', 2, 1e300),"
         " ('nan', 0, NULL), ('text', 0, 'twelve'), ('badtype', 7, 1), ('good', 0, 12);");
     KeyValueStore* s = open();
     EXPECT_EQ(s->getIntegerForKey("huge"), INT_MAX);
+    EXPECT_EQ(s->getInteger64ForKey("huge"), KeyValueStore::kIntegerLimit);
     EXPECT_EQ(s->getIntegerForKey("tiny"), INT_MIN);
+    EXPECT_EQ(s->getInteger64ForKey("tiny"), -KeyValueStore::kIntegerLimit);
     EXPECT_EQ(s->getFloatForKey("wide"), FLT_MAX);
     EXPECT_FALSE(s->hasKey("nan"));
     EXPECT_FALSE(s->hasKey("text"));

@@ -225,11 +225,26 @@ TEST_F(StateDumpTest, StoreSeedWritesTypedValuesRelativeToTheClock) {
     std::remove(path.c_str());
 }
 
+// Ints are the store's 64-bit ones: a time past 2038-01-19 03:14:07, as a
+// number or relative to a clock past it.
+TEST_F(StateDumpTest, StoreSeedWritesTimesPastThe32BitLimit) {
+    const int64_t now = int64_t{INT_MAX} + 100;
+    GameManager::SetRealTimeSource([now] { return now; });
+    const std::string path = TempPath("store_seed_");
+    std::ofstream(path) << "saveTime int now-0\ncreateStartTime int now-300\neventStartTime int 4102444800\n";
+    std::string error;
+    ASSERT_TRUE(ApplyStoreSeed(path, error)) << error;
+    EXPECT_EQ(store()->getInteger64ForKey("saveTime"), now);
+    EXPECT_EQ(store()->getInteger64ForKey("createStartTime"), now - 300);
+    EXPECT_EQ(store()->getInteger64ForKey("eventStartTime"), 4102444800);
+    std::remove(path.c_str());
+}
+
 TEST_F(StateDumpTest, StoreSeedRejectsABadLineAndWritesNothing) {
     const char* bad[] = {
         "money int abc",      "money int",
         "money long 5",       "isRevue bool yes",
-        "money int 5 6",      "money int 3000000000",
+        "money int 5 6",      "money int 9007199254740993",
         "saveTime int now-x", "createTiming float nan",
     };
     const std::string path = TempPath("store_seed_bad_");

@@ -27,8 +27,11 @@ public:
     enum class Type { INT, BOOL, FLOAT };
     struct Value {
         Type type = Type::INT;
-        double number = 0.0;  // ints and bools are stored exactly
+        double number = 0.0;  // ints (within kIntegerLimit) and bools are held exactly
     };
+    // Ints are 64-bit rows in the file; in memory a double holds every whole
+    // number within +-2^53 exactly, so 64-bit reads and writes saturate there.
+    static constexpr int64_t kIntegerLimit = int64_t{1} << 53;
 
     // The store of the writable folder ("store.db"), opened on first use.
     static KeyValueStore* getInstance();
@@ -42,11 +45,14 @@ public:
     static void setRepeatableIds(uint64_t seed);
     static void destroyInstance();
 
-    // A missing key reads as the default (zero unless given).
+    // A missing key reads as the default (zero unless given). An int read
+    // saturates to the int range, a 64-bit one to +-kIntegerLimit.
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    int64_t getInteger64ForKey(const std::string& key, int64_t defaultValue = 0) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
     void setIntegerForKey(const std::string& key, int value);
+    void setInteger64ForKey(const std::string& key, int64_t value);  // saturated to +-kIntegerLimit
     void setBoolForKey(const std::string& key, bool value);
     void setFloatForKey(const std::string& key, float value);
     bool hasKey(const std::string& key) const;
