@@ -13,6 +13,7 @@
 #include "eng/NumberText.h"
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
+#include "state/Saturate.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ std::string MonkeyChecks::ExpectedAfterLoad(const std::string& name, const std::
     if (std::count(std::begin(kStarts), std::end(kStarts), name) == 0)
         return saved;
     long long start = std::strtoll(saved.c_str(), nullptr, 10) - std::max(0LL, want.clock - got.clock);
-    start = std::clamp<long long>(std::min(start, got.clock), INT_MIN, INT_MAX);
+    start = SaturateToTime(std::min(start, got.clock));
     return std::to_string(start);
 }
 

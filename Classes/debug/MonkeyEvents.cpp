@@ -18,9 +18,9 @@ namespace {
 
 const float kScreenWidth = 640.0f;
 const float kScreenHeight = 1136.0f;
-const float kFrontZ = 200.0f;      // the icon bar, the HUD, windows and pop-ups draw from here up
-const int kClockMin = 978307200;   // 2001-01-01: the clock stays within these years
-const int kClockMax = 2114380800;  // 2037-01-01
+const float kFrontZ = 200.0f;          // the icon bar, the HUD, windows and pop-ups draw from here up
+const int64_t kClockMin = 978307200;   // 2001-01-01: the clock stays within these years
+const int64_t kClockMax = 4102444800;  // 2100-01-01, past 2038-01-19 03:14:07
 const int kDay = 86400;
 
 enum EventKind {

@@ -3,6 +3,8 @@
 // guide held the arrival clock) loads at the load's time, a save from the
 // future moves every start back by the gap, and anything else the load
 // changes is named.
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -91,6 +93,12 @@ TEST_F(MonkeyRestartCheckTest, StartsLoadAsTheClockRuleMovesThem) {
          },
          5, false, -1000, nullptr, ""},
         {"the clock moved on while the game was down", StartFever, 3, true, 90, nullptr, ""},
+        {"a fever started past 2038-01-19 03:14:07, the clock set back 29 s before the quit",
+         [] {
+             GameManager::AdvanceRealTime(int64_t{INT_MAX} - kNow + 100);
+             StartFever();
+         },
+         -29, true, 0, nullptr, ""},
         {"a start the clock does not explain", StartFever, 0, true, 0,
          [] { store()->setIntegerForKey("feverStartTime", kNow - 7); },
          "after a restart: feverStartTime was saved as 1700000000 but loads as 1699999993"},

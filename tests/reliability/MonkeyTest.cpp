@@ -149,3 +149,19 @@ TEST(MonkeyTest, ABrokenInvariantStopsTheRunWithTheEventAndTheRule) {
     EXPECT_EQ(ReadSummary(output).faults, 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "data/monkey-fault.json"));
 }
+
+// Started 47 s before 2038-01-19 03:14:07, the last second of a 32-bit
+// clock, the monkey plays across it (by the frames and by its jumps, to 2100
+// at the most) with every check, restarts and the reward prompt among them.
+TEST(MonkeyTest, PlaysAcrossTheEndOfThe32BitClockWithoutFault) {
+    ServicesTestDir dir;
+    std::string output;
+    const int code =
+        RunMonkey(dir, {"--monkey", "3", "--events", "1000", "--start-time", "2147483600"}, output);
+    ASSERT_EQ(code, 0) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+    Summary s = ReadSummary(output);
+    EXPECT_EQ(s.events, 1000);
+    EXPECT_EQ(s.faults, 0);
+    EXPECT_GT(s.restarts, 0);
+    EXPECT_GT(s.answers, 0);
+}
