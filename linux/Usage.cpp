@@ -19,7 +19,7 @@ const char* const kUsage =
     "  --frames N                  fixed step of exactly 1/60 s, N frames, then quit\n"
     "  --script FILE               play a script of commands, in fixed step (see the README)\n"
     "  --seed N                    seed the game's random generator (0 to 4294967295)\n"
-    "  --start-time UNIX           where a fixed-step run's clock starts (0 to 2147483647)\n"
+    "  --start-time UNIX           where a fixed-step run's clock starts (0 to 253402300799)\n"
     "  --data-dir DIR              the save folder (default $XDG_DATA_HOME/yomise, else\n"
     "                              $HOME/.local/share/yomise)\n"
     "  --fullscreen                start the window in desktop fullscreen (F11 turns it on and off)\n"
