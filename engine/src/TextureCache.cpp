@@ -17,6 +17,7 @@
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
+#include "eng/Renderer.h"
 #include "eng/Texture2D.h"
 
 namespace eng {
@@ -40,26 +41,23 @@ struct ExitGuard {
     }
 } g_exitGuard;
 
-SDL_Renderer* currentRenderer() {
+Renderer* currentRenderer() {
     Director* director = existingDirector();
-    GLView* view = director ? director->getOpenGLView() : nullptr;
-    return view ? static_cast<SDL_Renderer*>(view->getSDLRenderer()) : nullptr;
+    Renderer* renderer = director && director->getOpenGLView() ? director->getRenderer() : nullptr;
+    return renderer && renderer->getDevice() ? renderer : nullptr;
 }
 
 // Takes the surface. Returns nullptr with the reason when there is no
 // renderer or it refuses the picture.
 Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, bool placeholder,
                               std::string& error) {
-    SDL_Renderer* renderer = currentRenderer();
-    SDL_Texture* sdl = renderer ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    int w = surface->w, h = surface->h;
+    Renderer* renderer = currentRenderer();
+    Texture2D* texture = renderer ? renderer->makeTexture(surface, path, placeholder, error) : nullptr;
     SDL_FreeSurface(surface);
-    if (!sdl) {
-        error = renderer ? SDL_GetError() : "no renderer";
-        return nullptr;
+    if (!renderer) {
+        error = "no renderer";
     }
-    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    return new Texture2D(sdl, w, h, path, placeholder);
+    return texture;
 }
 
 SDL_Surface* makeCheckerSurface() {
@@ -270,7 +268,7 @@ Texture2D* TextureCache::getPlaceholder() {
     Texture2D*& placeholder = impl_->placeholder;
     // One made before there was a renderer has no pixels; replace it once a
     // renderer exists (sprites holding the old one keep it).
-    if (placeholder && (placeholder->getSDLTexture() || !currentRenderer())) {
+    if (placeholder && (placeholder->getGpuTexture() || !currentRenderer())) {
         return placeholder;
     }
     std::string error;

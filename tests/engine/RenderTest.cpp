@@ -30,9 +30,10 @@ Sprite* flatRect(const Rect& r, const Color3B& color) {
 
 }  // namespace
 
-class RenderPixels : public HeadlessTest {};
+class RenderPixels : public OnEachRenderer {};
+RENDER_TEST_ON_EACH_RENDERER(RenderPixels);
 
-TEST_F(RenderPixels, SpriteColourTintOpacityAndBlending) {
+TEST_P(RenderPixels, SpriteColourTintOpacityAndBlending) {
     struct Case {
         const char* name;
         Color3B background;
@@ -78,7 +79,7 @@ TEST_F(RenderPixels, SpriteColourTintOpacityAndBlending) {
     }
 }
 
-TEST_F(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
+TEST_P(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
     Node* root = Node::create();
     root->addChild(flatRect(Rect(0, 0, 640, 10), Color3B(255, 0, 0)));     // bottom band
     root->addChild(flatRect(Rect(0, 1126, 640, 10), Color3B(0, 255, 0)));  // top band
@@ -99,7 +100,7 @@ TEST_F(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
     drainAutoreleasePool();
 }
 
-TEST_F(RenderPixels, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
+TEST_P(RenderPixels, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     Texture2D* a = solidTexture(Color4B(255, 0, 0, 255));
     Texture2D* b = solidTexture(Color4B(0, 255, 0, 255));
     struct Case {
@@ -139,13 +140,10 @@ TEST_F(RenderPixels, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     b->release();
 }
 
-TEST_F(RenderPixels, AliasedTexturesSampleNearestLinearOnesBlend) {
+TEST_P(RenderPixels, AliasedTexturesSampleNearestLinearOnesBlend) {
     // Two texels, black then white, stretched over 200 pixels.
-    auto* sdl = static_cast<SDL_Renderer*>(Director::getInstance()->getOpenGLView()->getSDLRenderer());
     const uint8_t texels[8] = {0, 0, 0, 255, 255, 255, 255, 255};
-    SDL_Texture* gpu = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 1);
-    SDL_UpdateTexture(gpu, nullptr, texels, 8);
-    auto* t = new Texture2D(gpu, 2, 1, "ramp");
+    Texture2D* t = textureOf(texels, 2, 1, "ramp");
     for (bool aliased : {true, false}) {
         if (aliased) {
             t->setAliasTexParameters();
@@ -167,13 +165,14 @@ TEST_F(RenderPixels, AliasedTexturesSampleNearestLinearOnesBlend) {
     t->release();
 }
 
-class Letterbox : public HeadlessTest {
+class Letterbox : public OnEachRenderer {
 protected:
     int frameWidth() const override { return 800; }
     int frameHeight() const override { return 800; }
 };
+RENDER_TEST_ON_EACH_RENDERER(Letterbox);
 
-TEST_F(Letterbox, ShowAllFitsTheDesignAreaBetweenBlackBands) {
+TEST_P(Letterbox, ShowAllFitsTheDesignAreaBetweenBlackBands) {
     GLView* view = Director::getInstance()->getOpenGLView();
     const float scale = 800.0f / 1136.0f;
     const float band = (800.0f - 640.0f * scale) / 2;  // about 174.6 pixels each side
@@ -231,4 +230,20 @@ TEST(ImageFile, BadInputIsRefused) {
     std::fclose(f);
     EXPECT_FALSE(image.initWithImageFile(garbage));
     std::remove(garbage.c_str());
+}
+
+// A view replaced by the next (the director deletes the old one after the
+// new one is made, as a test or a restart does) leaves the new one drawing.
+TEST_P(RenderPixels, AViewMadeBeforeTheLastOneWentKeepsDrawing) {
+    GLView* next = GLView::create("next", 640, 1136, true);
+    ASSERT_NE(next, nullptr);
+    next->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    Director::getInstance()->setOpenGLView(next);
+    Texture2D* t = solidTexture(Color4B(0, 200, 0, 255));
+    Node* root = Node::create();
+    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
+    t->release();
+    drawFrame(root);
+    expectColorNear(pixelAt(320, 568), 0, 200, 0);
+    drainAutoreleasePool();
 }
