@@ -102,7 +102,7 @@ void GlRenderDevice::makeBuffers() {
     if (white) {
         SDL_FillRect(white, nullptr, 0xffffffffu);
         std::string error;
-        white_ = makeTexture(white, error);
+        white_ = makeTexture(white, false, error);
         SDL_FreeSurface(white);
     }
 }
@@ -161,8 +161,25 @@ void GlRenderDevice::followDrawable() {
     }
 }
 
-std::unique_ptr<GpuTexture> GlRenderDevice::makeTexture(SDL_Surface* surface, std::string& error) {
-    SDL_Surface* pixels = premultipliedCopy(surface, bgra_ ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32);
+uint32_t GlRenderDevice::premultipliedOrder() const {
+    return bgra_ ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32;
+}
+
+// The surface itself when it is already as uploaded (premultiplied in the
+// device's order, rows packed), else a new one.
+SDL_Surface* GlRenderDevice::uploadable(SDL_Surface* surface, bool premultiplied) const {
+    if (!premultiplied) {
+        return premultipliedCopy(surface, premultipliedOrder());
+    }
+    if (surface->format->format == premultipliedOrder() && surface->pitch == surface->w * 4) {
+        return surface;
+    }
+    return SDL_ConvertSurfaceFormat(surface, premultipliedOrder(), 0);
+}
+
+std::unique_ptr<GpuTexture> GlRenderDevice::makeTexture(SDL_Surface* surface, bool premultiplied,
+                                                        std::string& error) {
+    SDL_Surface* pixels = uploadable(surface, premultiplied);
     if (!pixels) {
         error = SDL_GetError();
         return nullptr;
@@ -185,7 +202,9 @@ std::unique_ptr<GpuTexture> GlRenderDevice::makeTexture(SDL_Surface* surface, st
     GLenum format = bgra_ ? GLenum(GL_BGRA_EXT) : GLenum(GL_RGBA);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, internal, pixels->w, pixels->h, 0, format, GL_UNSIGNED_BYTE,
                    pixels->pixels);
-    SDL_FreeSurface(pixels);
+    if (pixels != surface) {
+        SDL_FreeSurface(pixels);
+    }
     GLenum rc = gl_.GetError();
     auto texture = std::make_unique<GlTexture>(this, name);
     if (rc != GL_NO_ERROR) {

@@ -28,7 +28,9 @@ public:
     bool nearestWhenPixelExact() const override { return false; }
     bool hasPlainPath() const override { return true; }
     bool outputSize(int& width, int& height) const override;
-    std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, std::string& error) override;
+    uint32_t premultipliedOrder() const override;
+    std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied,
+                                            std::string& error) override;
     void clear(const Color4B& color) override;
     void setClip(const int* xywh) override;
     void draw(const DrawCall& call) override;
@@ -42,6 +44,7 @@ private:
     bool start(bool headless, std::string& error);
     void makeBuffers();
     void makeCurrent();
+    SDL_Surface* uploadable(SDL_Surface* surface, bool premultiplied) const;
     void followDrawable();
     void useProgram(bool plain);
     void bindTexture(GlTexture* texture, bool nearest);

@@ -83,7 +83,8 @@ bool SdlRenderDevice::outputSize(int& width, int& height) const {
     return SDL_GetRendererOutputSize(sdl_, &width, &height) == 0;
 }
 
-std::unique_ptr<GpuTexture> SdlRenderDevice::makeTexture(SDL_Surface* surface, std::string& error) {
+// Never handed premultiplied pixels: its premultipliedOrder() asks for none.
+std::unique_ptr<GpuTexture> SdlRenderDevice::makeTexture(SDL_Surface* surface, bool, std::string& error) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
     if (!texture) {
         error = SDL_GetError();

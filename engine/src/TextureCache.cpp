@@ -49,10 +49,17 @@ Renderer* currentRenderer() {
 
 // Takes the surface. Returns nullptr with the reason when there is no
 // renderer or it refuses the picture.
-Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, bool placeholder,
-                              std::string& error) {
+// The byte order the renderer's device wants decoded pictures premultiplied in; 0: none.
+uint32_t premultiplyOrder() {
     Renderer* renderer = currentRenderer();
-    Texture2D* texture = renderer ? renderer->makeTexture(surface, path, placeholder, error) : nullptr;
+    return renderer ? renderer->getDevice()->premultipliedOrder() : 0;
+}
+
+Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, bool placeholder,
+                              std::string& error, bool premultiplied = false) {
+    Renderer* renderer = currentRenderer();
+    Texture2D* texture =
+        renderer ? renderer->makeTexture(surface, path, placeholder, error, premultiplied) : nullptr;
     SDL_FreeSurface(surface);
     if (!renderer) {
         error = "no renderer";
@@ -148,7 +155,9 @@ struct TextureCache::Impl {
                      TextureCache* owner) {
         std::string error;
         SDL_Surface* surface = image.takeSurface();
-        Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error) : nullptr;
+        Texture2D* texture =
+            surface ? textureFromSurface(surface, fullPath, false, error, image.premultipliedOrder != 0)
+                    : nullptr;
         if (!texture) {
             return fail(name, error, owner);
         }
@@ -161,6 +170,14 @@ struct TextureCache::Impl {
         std::string error;
         if (!worker.take(*request.job, image, error)) {
             return fail(request.name, error, owner);
+        }
+        if (image.premultipliedOrder != premultiplyOrder()) {
+            // Decoded for another view's device (the view changed in between): again, for this one.
+            DecodedImage again;
+            if (!ImageDecodeWorker::decode(request.job->fullPath, premultiplyOrder(), again, error)) {
+                return fail(request.name, error, owner);
+            }
+            return adopt(request.name, request.job->fullPath, again, owner);
         }
         return adopt(request.name, request.job->fullPath, image, owner);
     }
@@ -220,7 +237,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     std::string error;
     DecodedImage image;
-    if (!ImageDecodeWorker::decode(fullPath, image, error)) {
+    if (!ImageDecodeWorker::decode(fullPath, premultiplyOrder(), image, error)) {
         return impl_->fail(name, error, this);
     }
     return impl_->adopt(name, fullPath, image, this);
@@ -233,7 +250,7 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
         fullPath = FileUtils::getInstance()->fullPathForFilename(name);
     }
     if (!fullPath.empty() && !impl_->cached(fullPath) && !impl_->isOnItsWay(fullPath)) {
-        request.job = std::make_shared<DecodeJob>(fullPath);
+        request.job = std::make_shared<DecodeJob>(fullPath, premultiplyOrder());
         impl_->worker.submit(request.job);
     }
     impl_->pending.push_back(std::move(request));

@@ -12,6 +12,7 @@
 #include "eng/Image.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "eng/TextureCache.h"
 
 using namespace eng;
 using namespace render_test;
@@ -246,4 +247,40 @@ TEST_P(RenderPixels, AViewMadeBeforeTheLastOneWentKeepsDrawing) {
     drawFrame(root);
     expectColorNear(pixelAt(320, 568), 0, 200, 0);
     drainAutoreleasePool();
+}
+
+// Pictures from files, decoded on the calling thread and by the decoders
+// (premultiplied there for the GL renderer), blend as their straight pixels
+// say: half-transparent red over blue.
+TEST_P(RenderPixels, PicturesFromFilesBlendByTheirAlphaLoadedEitherWay) {
+    std::vector<unsigned char> px(8 * 8 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 255;
+        px[i + 3] = 128;
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), px.size(), 8, 8, 8));
+    std::string path = testing::TempDir() + "render_test_half_red.png";
+    ASSERT_TRUE(image.saveToFile(path, false));
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "decoded by the decoders" : "decoded at once");
+        TextureCache::getInstance()->removeAllTextures();
+        Texture2D* t = nullptr;
+        if (async) {
+            TextureCache::getInstance()->addImageAsync(path, [&t](Texture2D* made) { t = made; });
+            TextureCache::getInstance()->waitForQuit();
+            TextureCache::getInstance()->processAsyncCallbacks();
+        } else {
+            t = TextureCache::getInstance()->addImage(path);
+        }
+        ASSERT_NE(t, nullptr);
+        ASSERT_FALSE(t->isPlaceholder());
+        Node* root = Node::create();
+        root->addChild(flatRect(Rect(0, 0, 640, 1136), Color3B(0, 0, 255)));
+        root->addChild(texturedRect(t, Rect(100, 100, 200, 200)));
+        drawFrame(root);
+        expectColorNear(pixelAt(200, 200), 128, 0, 127);
+        drainAutoreleasePool();
+    }
+    std::remove(path.c_str());
 }

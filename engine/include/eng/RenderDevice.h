@@ -55,9 +55,14 @@ public:
     virtual bool hasPlainPath() const = 0;
     // The frame in pixels.
     virtual bool outputSize(int& width, int& height) const = 0;
+    // The byte order (an SDL_PIXELFORMAT) in which the device takes pixels
+    // premultiplied as they are; 0: it takes straight alpha.
+    virtual uint32_t premultipliedOrder() const = 0;
     // A copy of the surface's pixels (the caller keeps the surface); null
-    // with the reason on failure.
-    virtual std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, std::string& error) = 0;
+    // with the reason on failure. premultiplied: the surface's pixels are,
+    // in premultipliedOrder().
+    virtual std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied,
+                                                    std::string& error) = 0;
     virtual void clear(const Color4B& color) = 0;
     // Frame pixels (top-left origin) outside clip are left alone; null: none.
     virtual void setClip(const int* xywh) = 0;
