@@ -45,7 +45,7 @@ RendererChoice g_choice = RendererChoice::OWN_GL;
 
 // No depth or stencil buffer: the renderer uses neither, and with either
 // Mesa's software GL leaves its fast path.
-SDL_Window* makeWindow(const std::string& title, int width, int height, Uint32 flags) {
+SDL_Window* makeWindow(const std::string& title, int width, int height, Uint32 flags, bool gl) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -54,20 +54,37 @@ SDL_Window* makeWindow(const std::string& title, int width, int height, Uint32 f
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
 #endif
-    if (g_choice == RendererChoice::OWN_GL) {
+    if (gl) {
         flags |= SDL_WINDOW_OPENGL;
     }
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             flags | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-RenderDevice* makeDevice(SDL_Window* window, bool headless) {
-    if (g_choice == RendererChoice::OWN_GL) {
+void logFallback(const std::string& why) {
+    log("view: own GL renderer unavailable (%s); SDL's renderer draws instead", why.c_str());
+}
+
+// A GL window where the engine's renderer is to draw; without GL (no GL or
+// EGL library) a plain one for SDL's renderer. gl says which it is.
+SDL_Window* makeWindowFor(const std::string& title, int width, int height, Uint32 flags, bool& gl) {
+    gl = g_choice == RendererChoice::OWN_GL;
+    SDL_Window* window = makeWindow(title, width, height, flags, gl);
+    if (!window && gl) {
+        logFallback(std::string("no GL window: ") + SDL_GetError());
+        gl = false;
+        window = makeWindow(title, width, height, flags, false);
+    }
+    return window;
+}
+
+RenderDevice* makeDevice(SDL_Window* window, bool headless, bool gl) {
+    if (gl) {
         std::string error;
         if (RenderDevice* device = GlRenderDevice::create(window, headless, error)) {
             return device;
         }
-        log("view: own GL renderer unavailable (%s); SDL's renderer draws instead", error.c_str());
+        logFallback(error);
     }
     return SdlRenderDevice::create(window, headless);
 }
@@ -97,12 +114,13 @@ GLView* GLView::createWindow(const std::string& title, int width, int height, bo
 }
 
 GLView* GLView::open(const std::string& title, int width, int height, bool headless, unsigned flags) {
-    SDL_Window* window = makeWindow(title, width, height, flags);
+    bool gl = false;
+    SDL_Window* window = makeWindowFor(title, width, height, flags, gl);
     if (!window) {
         log("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    RenderDevice* device = makeDevice(window, headless);
+    RenderDevice* device = makeDevice(window, headless, gl);
     if (!device) {
         SDL_DestroyWindow(window);
         return nullptr;

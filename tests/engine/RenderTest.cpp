@@ -10,6 +10,7 @@
 
 #include "RenderFixture.h"
 #include "eng/Image.h"
+#include "eng/Log.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
 #include "eng/TextureCache.h"
@@ -283,4 +284,26 @@ TEST_P(RenderPixels, PicturesFromFilesBlendByTheirAlphaLoadedEitherWay) {
         drainAutoreleasePool();
     }
     std::remove(path.c_str());
+}
+
+// Where no GL context can be had (here: no EGL library for the offscreen
+// driver), SDL's renderer draws instead, and the log says so.
+TEST(RendererFallback, WithoutGlSdlsRendererDraws) {
+    std::string logged;
+    setLogListener([&logged](const std::string&, const std::string& m) { logged += m + "\n"; });
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
+    GLView* view = openHeadlessView(640, 1136);
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
+    setLogListener(nullptr);
+    ASSERT_NE(view, nullptr) << logged;
+    EXPECT_STREQ(Director::getInstance()->getRenderer()->getDevice()->name(), "sdl");
+    EXPECT_NE(logged.find("SDL's renderer draws instead"), std::string::npos) << logged;
+    Texture2D* t = solidTexture(Color4B(0, 0, 200, 255));
+    Node* root = Node::create();
+    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
+    t->release();
+    drawFrame(root);
+    expectColorNear(pixelAt(320, 568), 0, 0, 200);
+    drainAutoreleasePool();
+    Director::destroyInstance();
 }
