@@ -387,6 +387,24 @@ void playFullScenes(bench::Report& r, int rounds) {
     addRendererFigures(r, gl, sdl);
 }
 
+// What one frame hands the device: draw calls and quads on the texture-only
+// path and on the modulating one, by blend.
+void printFrameMix(bench::GameDriver& game, const char* scene) {
+    unsigned calls[2][3] = {}, quads[2][3] = {};
+    eng::Renderer* r = eng::Director::getInstance()->getRenderer();
+    r->setDrawCallObserver([&](const eng::DrawCall& c) {
+        ++calls[c.plain][c.blend];
+        quads[c.plain][c.blend] += unsigned(c.vertexCount / 4);
+    });
+    game.frame();
+    r->setDrawCallObserver(nullptr);
+    std::printf(
+        "%s: texture-only calls (quads) alpha %u (%u), opaque %u (%u), additive %u (%u); modulating alpha %u "
+        "(%u), opaque %u (%u), additive %u (%u)\n",
+        scene, calls[1][0], quads[1][0], calls[1][2], quads[1][2], calls[1][1], quads[1][1], calls[0][0],
+        quads[0][0], calls[0][2], quads[0][2], calls[0][1], quads[0][1]);
+}
+
 // Under callgrind: the busy street's and the full tables' frames through
 // one renderer, each scene's instructions in a dump of its own.
 int callgrindChild(const std::string& renderer) {
@@ -405,6 +423,7 @@ int callgrindChild(const std::string& renderer) {
     CALLGRIND_DUMP_STATS_AT("common");
     CALLGRIND_STOP_INSTRUMENTATION;
     double busyPixels = game.stats().pixels;
+    printFrameMix(game, "busy");
     startFullTables(game);
     bench::fillActorTables();
     game.frames(30);
@@ -416,8 +435,12 @@ int callgrindChild(const std::string& renderer) {
     }
     CALLGRIND_DUMP_STATS_AT("heaviest");
     CALLGRIND_STOP_INSTRUMENTATION;
-    eng::printC(stdout, "%s: %d frames a scene; busy %.2f M pixels, heaviest %.2f M pixels (last frame)\n",
-                renderer.c_str(), kFrames, busyPixels / 1e6, game.stats().pixels / 1e6);
+    printFrameMix(game, "heaviest");
+    eng::printC(stdout,
+                "%s: %d frames a scene; busy %.2f M pixels, heaviest %.2f M pixels (last frame)
+                ",
+                renderer.c_str(),
+                kFrames, busyPixels / 1e6, game.stats().pixels / 1e6);
     return 0;
 }
 
