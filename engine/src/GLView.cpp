@@ -43,18 +43,19 @@ bool canOpen(int width, int height, bool headless) {
 
 RendererChoice g_choice = RendererChoice::OWN_GL;
 
-// No depth or stencil buffer: the renderer uses neither, and with either
-// Mesa's software GL leaves its fast path.
+// For the engine's renderer no depth or stencil buffer: it uses neither, and
+// with either Mesa's software GL leaves its fast path. SDL's renderer gets
+// SDL's defaults, as it always had.
 SDL_Window* makeWindow(const std::string& title, int width, int height, Uint32 flags, bool gl) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-#ifdef __ANDROID__
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-#endif
     if (gl) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+#ifdef __ANDROID__
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+#endif
         flags |= SDL_WINDOW_OPENGL;
     }
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
