@@ -436,11 +436,8 @@ int callgrindChild(const std::string& renderer) {
     CALLGRIND_DUMP_STATS_AT("heaviest");
     CALLGRIND_STOP_INSTRUMENTATION;
     printFrameMix(game, "heaviest");
-    eng::printC(stdout,
-                "%s: %d frames a scene; busy %.2f M pixels, heaviest %.2f M pixels (last frame)
-                ",
-                renderer.c_str(),
-                kFrames, busyPixels / 1e6, game.stats().pixels / 1e6);
+    eng::printC(stdout, "%s: %d frames a scene; busy %.2f M pixels, heaviest %.2f M pixels (last frame)\n",
+                renderer.c_str(), kFrames, busyPixels / 1e6, game.stats().pixels / 1e6);
     return 0;
 }
 
