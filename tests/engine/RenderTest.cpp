@@ -2,6 +2,7 @@
 // letterboxing, batching, texture filtering, pixel read-back from a custom
 // command, and saving images as PNG.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cstdio>
@@ -261,7 +262,8 @@ TEST_P(RenderPixels, PicturesFromFilesBlendByTheirAlphaLoadedEitherWay) {
     }
     Image image;
     ASSERT_TRUE(image.initWithRawData(px.data(), px.size(), 8, 8, 8));
-    std::string path = testing::TempDir() + "render_test_half_red.png";
+    // Each renderer's case may run in a process of its own at the same time.
+    std::string path = testing::TempDir() + "render_test_half_red_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(image.saveToFile(path, false));
     for (bool async : {false, true}) {
         SCOPED_TRACE(async ? "decoded by the decoders" : "decoded at once");
