@@ -25,11 +25,9 @@ for p in "${target_libs[@]}"; do packages+=("$p:$arch"); done
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-added=no
 if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
   echo "cross-setup: adding the $arch architecture"
   $sudo dpkg --add-architecture "$arch"
-  added=yes
 fi
 
 missing=()
@@ -46,5 +44,5 @@ fi
 echo "cross-setup: installing ${missing[*]}"
 # The host's copies of the libraries come along when the target's are newer:
 # multiarch wants one version of a library for every architecture.
-if [ "$added" = yes ] || [ ${#missing[@]} -gt 0 ]; then $sudo apt-get update -qq; fi
+$sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

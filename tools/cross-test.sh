@@ -2,13 +2,14 @@
 # Builds the game for a phone's processor and runs its tests under emulation:
 #   tools/cross-test.sh arm64|armhf [ctest options...]
 # Installs what is missing (tools/setup.sh, tools/cross-setup.sh), configures
-# build-<arch>/ with cmake/toolchain-<arch>.cmake, builds the engine, the game,
-# the yomise executable and the engine, game and reliability tests, and runs
-# them with ctest under qemu-user, headless as on x86-64 (the options given
-# are ctest's, e.g. -R to pick tests). No JVM runs there: the JVM tests stay
-# on x86-64. YOMISE_RESOURCES_DIR names the generated resources of another
-# build to reuse (they are the same bytes on every processor); without it
-# this build generates its own. Prints the seconds of each step.
+# build-<arch>/ with cmake/toolchain-<arch>.cmake, builds the engine, the
+# game, the yomise executable and the engine, game and reliability tests, and
+# runs them with ctest under qemu-user, headless as on x86-64. Options after
+# the architecture are ctest's and replace the default choice below. No JVM
+# runs there: the JVM tests stay on x86-64. YOMISE_RESOURCES_DIR names the
+# generated resources of another build to reuse (the same bytes on every
+# processor); without it this build generates its own. Prints the seconds of
+# each step.
 set -euo pipefail
 arch="${1:-}"
 case "$arch" in
@@ -40,5 +41,12 @@ if [ -z "${YOMISE_RESOURCES_DIR:-}" ]; then targets+=(assets); fi
 step build cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-step tests bash -c 'cd "$1" && shift && ctest --output-on-failure -LE assets "$@"' _ "$dir" -j "$jobs" "$@"
+# Left out unless asked for (-L reliability, -R _whole): the asset generators'
+# checks (Python, on the host), the reliability tests (thousands of monkey
+# events and dozens of kills: hours under emulation, and what they prove,
+# SQLite's recovery and the game's invariants, the engine and game tests
+# cover on this processor) and each binary's second, whole run.
+exclude=(-LE "assets|reliability" -E "_whole$")
+if [ $# -gt 0 ]; then exclude=(); fi
+step tests bash -c 'cd "$1" && shift && ctest --output-on-failure "$@"' _ "$dir" -j "$jobs" "${exclude[@]}" "$@"
 echo "cross-test $arch: ${times[*]}"
