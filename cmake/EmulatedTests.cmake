@@ -4,7 +4,8 @@
 # runs the real one under the emulator; exec keeps the child's pid the
 # emulator's, so the signals the tests send reach the game.
 set(_yomise_wrapper_dir "${CMAKE_BINARY_DIR}/emulated")
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " _yomise_emulator)
 file(GENERATE OUTPUT "${_yomise_wrapper_dir}/yomise"
-  CONTENT "#!/bin/sh\nexec ${CMAKE_CROSSCOMPILING_EMULATOR} '$<TARGET_FILE:yomise>' \"$@\"\n"
+  CONTENT "#!/bin/sh\nexec ${_yomise_emulator} '$<TARGET_FILE:yomise>' \"$@\"\n"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(YOMISE_TEST_BIN "${_yomise_wrapper_dir}")

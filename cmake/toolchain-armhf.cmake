@@ -3,5 +3,8 @@
 # cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armhf.cmake
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(YOMISE_TRIPLET arm-linux-gnueabihf)
-set(YOMISE_QEMU qemu-arm)
+# llvmpipe's code for 32-bit ARM samples textures as black under qemu-arm
+# (softpipe, the same Mesa without its code generator, draws them right),
+# so the emulated programs get softpipe.
+set(YOMISE_QEMU qemu-arm -E GALLIUM_DRIVER=softpipe)
 include(${CMAKE_CURRENT_LIST_DIR}/CrossMultiarch.cmake)
