@@ -70,12 +70,11 @@ inline eng::Renderer* openView(const char* name) {
 // Visit, sort, batch, submit, and one pixel read back to wait for the renderer.
 inline void drawFrame(eng::Node* root, eng::Renderer* r) {
     uint8_t px[4];
-    SDL_Rect one{0, 0, 1, 1};
     r->clear(eng::Color4B(0, 0, 0, 255));
     root->visit(r, eng::AffineTransform::IDENTITY, false);
     r->sortAndBatch();
     r->submit();
-    SDL_RenderReadPixels(r->getSDLRenderer(), &one, SDL_PIXELFORMAT_RGBA32, px, 4);
+    r->readPixels(0, 0, 1, 1, px);
 }
 
 }  // namespace bench

@@ -23,9 +23,9 @@ public:
     }
 
     void print() const {
-        std::printf("%-24s %12s   %s\n", "figure", "value", "target");
+        std::printf("%-32s %12s   %s\n", "figure", "value", "target");
         for (const Figure& f : figures_)
-            eng::printC(stdout, "%-24s %12.3f   %s\n", f.key.c_str(), f.value, f.target);
+            eng::printC(stdout, "%-32s %12.3f   %s\n", f.key.c_str(), f.value, f.target);
     }
 
     // Every figure could be taken.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "eng/Director.h"
@@ -47,7 +48,7 @@ double median(std::vector<double> v) {
 }
 
 // Cell i: a soft disc in its own colour; the last cell is an opaque gradient for the layers.
-Texture2D* makeAtlas(SDL_Renderer* sdl) {
+Texture2D* makeAtlas(Renderer* r) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_RGBA32);
     const uint8_t tints[3][3] = {{255, 200, 120}, {120, 220, 255}, {255, 120, 200}};
     for (int y = 0; y < kAtlasSize; ++y) {
@@ -64,9 +65,10 @@ Texture2D* makeAtlas(SDL_Renderer* sdl) {
             }
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
+    std::string error;
+    Texture2D* t = r->makeTexture(s, "bench atlas", false, error);
     SDL_FreeSurface(s);
-    return new Texture2D(t, kAtlasSize, kAtlasSize, "bench atlas");
+    return t;
 }
 
 struct Scene {
@@ -228,6 +230,8 @@ void measure(int n, Texture2D* atlas, Renderer* r, SDL_Renderer* sdl) {
 }  // namespace
 
 int main() {
+    // The comparison is with SDL_RenderGeometry, so SDL's renderer draws both.
+    GLView::setRendererChoice(RendererChoice::SDL);
     GLView* view = GLView::create("bench_render", kFrameW, kFrameH, true);
     if (!view) {
         std::fprintf(stderr, "bench_render: no view\n");
@@ -244,7 +248,7 @@ int main() {
     std::printf("renderer %s, frame %dx%d, median of %d frames\n", info.name, kFrameW, kFrameH, kFrames);
     std::printf("%6s  %9s  %9s  %6s  %10s  %10s  %10s  %5s\n", "N", "scene ms", "direct ms", "ratio",
                 "cpu ns", "moving ns", "in-frame", "draws");
-    Texture2D* atlas = makeAtlas(sdl);
+    Texture2D* atlas = makeAtlas(r);
     for (int n : {1000, 5000, 20000}) {
         measure(n, atlas, r, sdl);
     }

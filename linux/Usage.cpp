@@ -31,6 +31,7 @@ const char* const kUsage =
     "  --log-file FILE             also write the whole log to FILE\n"
     "  --verbose                   every log line on the terminal, not only warnings and errors\n"
     "  --frame-stats FILE          a CSV row of timings per drawn frame\n"
+    "  --renderer gl|sdl           what draws: the engine's own GL renderer (default) or SDL's\n"
     "  --host none                 run without the Java host\n"
     "  --monkey SEED               seeded random play, the game's rules checked at every frame\n"
     "  --events N                  how many events the monkey plays (default 10000)\n"

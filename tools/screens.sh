@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Headless screenshots of the game for review: tools/screens.sh [OUT_DIR]
-# (default build/screens). Needs a build (tools/build.sh build).
+# (default build/screens). Needs a build (tools/build.sh build). RENDERER=sdl draws
+# them with SDL's renderer instead of the engine's own, for comparison.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-$root/build/screens}" && cd "${1:-$root/build/screens}" && pwd)"
@@ -11,7 +12,7 @@ run() {  # script, [store seed], [language]; HOST=java runs it with the desktop 
   script="$data/script.txt"
   sed "s|OUT|$out|g; s|LANG|${3:-jp}|g" "$root/tools/screens/$1" > "$script"
   "$root/build/yomise" --headless --host "${HOST:-none}" --seed 1 --start-time 1720000000 --data-dir "$data" \
-    --script "$script" ${2:+--store-seed "$root/tools/screens/$2"} ${3:+--lang "$3"}
+    --script "$script" ${RENDERER:+--renderer "$RENDERER"} ${2:+--store-seed "$root/tools/screens/$2"} ${3:+--lang "$3"}
   for f in "$data"/shares/*; do  # what the host was handed to share
     [[ -e "$f" ]] && cp "$f" "$out/${1%.txt}-$(basename "$f")"
   done

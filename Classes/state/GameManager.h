@@ -201,7 +201,7 @@ public:
 
     // Customers and actor pools.
     void UpdateCustomer(float dt);
-    void CreateCustomer();
+    bool CreateCustomer();  // false when no kind of visitor can come
     void CreateSearch();
     void CreateEndTimeCustomer();
     void DelCustomer();

@@ -176,7 +176,7 @@ void GameManager::EndFeverTime() {
     eng::AudioEngine::getInstance()->playBackgroundMusic("BGM_001.mp3", true);
 }
 
-void GameManager::CreateCustomer() {
+bool GameManager::CreateCustomer() {
     createSearchCount = 0;
     createSearchWeight = 0;
     int r = GetRandom(0, 100);
@@ -189,13 +189,14 @@ void GameManager::CreateCustomer() {
     int b = GetRandom(0, createSearchWeight);
     int type = PickWeighted(createSearchTypes, createSearchCount, b);
     if (type < 0)
-        return;
+        return false;
     bool upper = GetRandom(0, 100) > 49;
     CCustomer*(&table)[kStreetSlots] = upper ? upCustomers : downCustomers;
     int slot = FirstFree(table);
     // A full street takes no one; the other street is not tried.
     if (slot >= 0)
         table[slot] = new CCustomer(upper, type, false);
+    return true;
 }
 
 void GameManager::CreateSearch() {
@@ -299,8 +300,11 @@ int64_t GameManager::EndTimeFeverExtra(int64_t saved) {
 // they only advance the arrival count, which is done in one step.
 void GameManager::CreateArrivals(int64_t n) {
     int64_t k = 0;
+    // With no kind of visitor open (no stall built: a corrupt save) every
+    // draw would find no one, and a long time away would draw for hours.
     for (; k < n && !GetIsStreetsFull(); ++k) {
-        CreateCustomer();
+        if (!CreateCustomer())
+            break;
         AddCreateCustomerCount(1);
     }
     if (k < n)

@@ -87,7 +87,7 @@ void Director::setOpenGLView(GLView* view) {
     delete view_;
     view_ = view;
     if (view_) {
-        renderer_.reset(new Renderer(static_cast<SDL_Renderer*>(view_->getSDLRenderer())));
+        renderer_.reset(new Renderer(view_->getRenderDevice()));
     }
 }
 
@@ -267,8 +267,7 @@ void Director::renderFrame() {
 // The window may have been resized behind the runner's back.
 void Director::followFrameSize() {
     int outW = 0, outH = 0;
-    SDL_Renderer* sdl = renderer_->getSDLRenderer();
-    if (sdl && SDL_GetRendererOutputSize(sdl, &outW, &outH) == 0 && outW > 0 && outH > 0 &&
+    if (renderer_->getOutputSize(outW, outH) && outW > 0 && outH > 0 &&
         (float(outW) != view_->getFrameSize().width || float(outH) != view_->getFrameSize().height)) {
         view_->setFrameSize(float(outW), float(outH));
     }
@@ -285,7 +284,7 @@ void Director::drawStats() {
     std::string text = formatC("%.1f fps  %.2f ms  %u draws  %u nodes", fps_, meanFrameMs_,
                                renderer_->getDrawCalls(), renderer_->getDrawnQuads());
     int frameHeight = int(view_->getFrameSize().height);
-    stats_->draw(renderer_->getSDLRenderer(), text, view_->getScaleY(), int(view_->getViewportOffsetX()),
+    stats_->draw(renderer_.get(), text, view_->getScaleY(), int(view_->getViewportOffsetX()),
                  int(view_->getViewportOffsetY()), frameHeight);
 }
 

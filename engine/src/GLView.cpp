@@ -1,4 +1,4 @@
-// The view: the window or hidden offscreen window with its SDL renderer, and
+// The view: the window or hidden offscreen window with its render device, and
 // the mapping of the design resolution into the frame.
 #include "eng/GLView.h"
 
@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "GlRenderDevice.h"
+#include "SdlRenderDevice.h"
 #include "WindowSize.h"
 #include "eng/Log.h"
 #include "eng/Texture2D.h"
@@ -39,57 +41,53 @@ bool canOpen(int width, int height, bool headless) {
     return startVideo(headless);
 }
 
-int driverIndex(const char* name) {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) {
-            return i;
-        }
+RendererChoice g_choice = RendererChoice::OWN_GL;
+
+// For the engine's renderer no depth or stencil buffer: it uses neither, and
+// with either Mesa's software GL leaves its fast path. SDL's renderer gets
+// SDL's defaults, as it always had.
+SDL_Window* makeWindow(const std::string& title, int width, int height, Uint32 flags, bool gl) {
+    SDL_GL_ResetAttributes();
+    if (gl) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+#ifdef __ANDROID__
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+#endif
+        flags |= SDL_WINDOW_OPENGL;
     }
-    return -1;
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            flags | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-// GPU first (Mesa's software GL when headless), SDL's software renderer last.
-SDL_Renderer* makeRenderer(SDL_Window* window) {
-    // Naming a driver turns SDL's command batching off unless asked for.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const char* const kGpuDrivers[] = {"opengl", "opengles2"};
-    for (const char* name : kGpuDrivers) {
-        int index = driverIndex(name);
-        if (index < 0) {
-            continue;
-        }
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED)) {
-            trace("view: renderer %s", name);
-            return r;
-        }
-        log("view: renderer %s unavailable: %s", name, SDL_GetError());
-    }
-    SDL_Renderer* r = SDL_CreateRenderer(window, driverIndex("software"), SDL_RENDERER_SOFTWARE);
-    if (r) {
-        trace("view: renderer software");
-    } else {
-        log("view: no renderer: %s", SDL_GetError());
-    }
-    return r;
+void logFallback(const std::string& why) {
+    log("view: own GL renderer unavailable (%s); SDL's renderer draws instead", why.c_str());
 }
 
-// An offscreen GL surface has no real swap: without a finish the software
-// GL only queues each frame, holding every queued frame's memory, and then
-// stalls to work through the queue. Finishing at every present keeps one
-// frame in flight. Not wanted on a window, where the swap paces the driver.
-using FinishFunction = void (*)();
+// A GL window where the engine's renderer is to draw; without GL (no GL or
+// EGL library) a plain one for SDL's renderer. gl says which it is.
+SDL_Window* makeWindowFor(const std::string& title, int width, int height, Uint32 flags, bool& gl) {
+    gl = g_choice == RendererChoice::OWN_GL;
+    SDL_Window* window = makeWindow(title, width, height, flags, gl);
+    if (!window && gl) {
+        logFallback(std::string("no GL window: ") + SDL_GetError());
+        gl = false;
+        window = makeWindow(title, width, height, flags, false);
+    }
+    return window;
+}
 
-FinishFunction headlessFinish(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
-        return nullptr;  // SDL's software renderer draws at once
+RenderDevice* makeDevice(SDL_Window* window, bool headless, bool gl) {
+    if (gl) {
+        std::string error;
+        if (RenderDevice* device = GlRenderDevice::create(window, headless, error)) {
+            return device;
+        }
+        logFallback(error);
     }
-    auto finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
-    if (!finish) {
-        log("view: no glFinish; headless frames are not waited for");
-    }
-    return finish;
+    return SdlRenderDevice::create(window, headless);
 }
 
 }  // namespace
@@ -117,22 +115,21 @@ GLView* GLView::createWindow(const std::string& title, int width, int height, bo
 }
 
 GLView* GLView::open(const std::string& title, int width, int height, bool headless, unsigned flags) {
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    bool gl = false;
+    SDL_Window* window = makeWindowFor(title, width, height, flags, gl);
     if (!window) {
         log("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = makeRenderer(window);
-    if (!renderer) {
+    RenderDevice* device = makeDevice(window, headless, gl);
+    if (!device) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
     auto* view = new GLView();
     view->headless_ = headless;
     view->window_ = window;
-    view->renderer_ = renderer;
-    view->finish_ = headless ? headlessFinish(renderer) : nullptr;
+    view->device_ = device;
     view->frame_ = view->windowed_ = Size(float(width), float(height));
     view->updateScale();
     view->windowResized();
@@ -140,9 +137,9 @@ GLView* GLView::open(const std::string& title, int width, int height, bool headl
 }
 
 GLView::~GLView() {
-    if (renderer_) {
-        Texture2D::destroyAllSDLTextures();
-        SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    if (device_) {
+        Texture2D::destroyAllGpuTextures();
+        delete device_;
     }
     if (window_) {
         SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -200,7 +197,7 @@ bool GLView::isFullscreen() const {
 void GLView::windowResized() {
     auto* window = static_cast<SDL_Window*>(window_);
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &w, &h) == 0) {
+    if (device_->outputSize(w, h)) {
         setFrameSize(float(w), float(h));
     }
     const Uint32 notWindowed = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
@@ -244,13 +241,22 @@ Vec2 GLView::frameToDesign(float px, float py) const {
     return Vec2((px - offsetX_) / scaleX_, (frame_.height - py - offsetY_) / scaleY_);
 }
 
+// Headless, each frame is finished at its present, so frames never queue up
+// in the software GL.
 void GLView::swapBuffers() {
-    if (renderer_) {
-        SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
-    }
-    if (finish_) {
-        finish_();  // the present flushed SDL's queue into the renderer's current context
-    }
+    device_->present(headless_);
+}
+
+void GLView::setRendererChoice(RendererChoice choice) {
+    g_choice = choice;
+}
+
+RendererChoice GLView::getRendererChoice() {
+    return g_choice;
+}
+
+void* GLView::getSDLRenderer() const {
+    return device_->sdlRenderer();
 }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "PremultipliedPixels.h"
+
 namespace eng {
 
 DecodedImage::~DecodedImage() {
@@ -44,7 +46,8 @@ ImageDecodeWorker::~ImageDecodeWorker() {
     for (SDL_PixelFormat* format : formats_) SDL_FreeFormat(format);
 }
 
-bool ImageDecodeWorker::decode(const std::string& fullPath, DecodedImage& out, std::string& error) {
+bool ImageDecodeWorker::decode(const std::string& fullPath, uint32_t premultiplyOrder, DecodedImage& out,
+                               std::string& error) {
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         error = IMG_GetError();  // SDL keeps errors per thread
@@ -62,7 +65,17 @@ bool ImageDecodeWorker::decode(const std::string& fullPath, DecodedImage& out, s
         return false;
     }
     out.alpha.reset(new AlphaMap(rgba));
+    if (premultiplyOrder != 0) {
+        SDL_Surface* premultiplied = premultipliedCopy(rgba, premultiplyOrder);
+        SDL_FreeSurface(rgba);
+        if (!premultiplied) {
+            error = SDL_GetError();
+            return false;
+        }
+        rgba = premultiplied;
+    }
     out.surface = rgba;
+    out.premultipliedOrder = premultiplyOrder;
     return true;
 }
 
@@ -88,6 +101,7 @@ bool ImageDecodeWorker::take(DecodeJob& job, DecodedImage& out, std::string& err
     std::lock_guard<std::mutex> lock(mutex_);
     out.surface = job.image.takeSurface();
     out.alpha = std::move(job.image.alpha);
+    out.premultipliedOrder = job.image.premultipliedOrder;
     error = job.error;
     return out.surface != nullptr;
 }
@@ -144,7 +158,7 @@ void ImageDecodeWorker::runJobs() {
         lock.unlock();
         DecodedImage image;
         std::string error;
-        decode(job->fullPath, image, error);
+        decode(job->fullPath, job->premultiplyOrder, image, error);
         lock.lock();
         job->image.surface = image.takeSurface();
         job->image.alpha = std::move(image.alpha);

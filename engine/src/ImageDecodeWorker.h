@@ -5,6 +5,7 @@
 // used there.
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -28,16 +29,18 @@ struct DecodedImage {
     // Hands the surface over (the caller frees it) and leaves this empty.
     SDL_Surface* takeSurface();
 
-    SDL_Surface* surface = nullptr;  // RGBA32
+    SDL_Surface* surface = nullptr;   // RGBA32, or premultiplied in the asked byte order
+    uint32_t premultipliedOrder = 0;  // 0: straight RGBA32
     std::unique_ptr<AlphaMap> alpha;
 };
 
 // One file to decode. The worker writes image, error and done under the
 // worker's lock; the path is fixed before the job is submitted.
 struct DecodeJob {
-    explicit DecodeJob(std::string path) : fullPath(std::move(path)) {}
+    DecodeJob(std::string path, uint32_t order) : fullPath(std::move(path)), premultiplyOrder(order) {}
 
     const std::string fullPath;
+    const uint32_t premultiplyOrder;  // as decode() takes it
     DecodedImage image;
     std::string error;  // why decoding failed
     bool done = false;
@@ -53,8 +56,11 @@ public:
     ImageDecodeWorker& operator=(const ImageDecodeWorker&) = delete;
 
     // Decodes a file on the calling thread into out; false with the reason.
-    // Safe on any thread.
-    static bool decode(const std::string& fullPath, DecodedImage& out, std::string& error);
+    // premultiplyOrder (SDL_PIXELFORMAT_BGRA32 or _RGBA32): the pixels come
+    // premultiplied in that byte order, as the GL renderer stores them, so
+    // that the main thread only uploads them; 0: straight RGBA32. Safe on any thread.
+    static bool decode(const std::string& fullPath, uint32_t premultiplyOrder, DecodedImage& out,
+                       std::string& error);
 
     // Queues a job, starting a thread if every running one is busy.
     void submit(std::shared_ptr<DecodeJob> job);

@@ -256,14 +256,16 @@ void Label::updateTexture() {
         return;
     }
     Renderer* renderer = Director::getInstance()->getRenderer();
-    SDL_Renderer* sdl = renderer ? renderer->getSDLRenderer() : nullptr;
-    SDL_Texture* gpu = sdl ? SDL_CreateTextureFromSurface(sdl, canvas) : nullptr;
+    std::string error;
+    Texture2D* texture = renderer ? renderer->makeTexture(canvas, "<label>", false, error) : nullptr;
     SDL_FreeSurface(canvas);
-    if (sdl && !gpu) {
-        log("label: cannot make a %dx%d texture: %s", boxW, boxH, SDL_GetError());
+    if (renderer && !texture) {
+        log("label: cannot make a %dx%d texture: %s", boxW, boxH, error.c_str());
     }
-    // Without a renderer the label still measures its text.
-    auto* texture = new Texture2D(gpu, boxW, boxH, "<label>");
+    // Without a renderer (or with a refused texture) the label still measures its text.
+    if (!texture) {
+        texture = new Texture2D(nullptr, boxW, boxH, "<label>");
+    }
     applyTexture(texture);
     texture->release();
 }

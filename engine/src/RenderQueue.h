@@ -8,19 +8,17 @@
 #include <vector>
 
 #include "RenderSort.h"
+#include "eng/RenderDevice.h"
 
 namespace eng {
 
 class CustomCommand;
 
-// How a quad meets what is below it: blended by its alpha, added, or
-// written over it (an opaque picture at full opacity).
-enum BlendKind : uint8_t { kBlendAlpha = 0, kBlendAdditive = 1, kBlendOpaque = 2 };
-
 struct QuadInfo {
-    SDL_Texture* texture;
+    GpuTexture* texture;
     uint8_t blend;  // BlendKind
-    bool nearest;   // sampled nearest: an aliased texture, or one drawn texel for pixel
+    bool nearest;   // sampled nearest: an aliased texture, or one drawn texel for pixel where that is faster
+    bool plain;     // white and opaque at every corner, on a device with a path for the texture alone
 };
 
 // A growable array of plain values whose storage is kept between frames;

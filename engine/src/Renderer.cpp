@@ -1,6 +1,6 @@
 // The frame's command queue: quads already mapped to frame pixels, ordered by
-// global z, thinned of what cannot show, grouped into SDL_RenderGeometry
-// calls per texture, blend and filter. Nothing here allocates per frame once
+// global z, thinned of what cannot show, grouped into the device's draw
+// calls per texture, blend, filter and shader. Nothing here allocates per frame once
 // the buffers have grown.
 #include "eng/Renderer.h"
 
@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "PremultipliedPixels.h"
 #include "QuadGeometry.h"
 #include "RenderCull.h"
-#include "RenderDrawState.h"
 #include "RenderQueue.h"
 #include "RenderSort.h"
 #include "eng/Log.h"
@@ -32,11 +32,19 @@ struct Batch {
 };
 
 bool sameDrawState(const QuadInfo& a, const QuadInfo& b) {
-    return a.texture == b.texture && a.blend == b.blend && a.nearest == b.nearest;
+    return a.texture == b.texture && a.blend == b.blend && a.nearest == b.nearest && a.plain == b.plain;
 }
 
 bool isFullyOpaque(const QuadVertex v[4]) {
     return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
+}
+
+bool isWhite(const Color4B& c) {
+    return (c.r & c.g & c.b & c.a) == 255;
+}
+
+bool isPlain(const QuadVertex v[4]) {
+    return isWhite(v[0].color) && isWhite(v[1].color) && isWhite(v[2].color) && isWhite(v[3].color);
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ struct Renderer::Impl {
     float offsetX = 0.0f, offsetY = 0.0f;
     float designHeight = 0.0f;
     int frameWidth = 0, frameHeight = 0;
-    RenderDrawState drawState;
+    bool premultiply = false;
     std::function<void(const DrawCall&)> observer;
     bool submitting = false;
     double covered = 0.0;  // pixels of the batched quads
@@ -62,17 +70,34 @@ struct Renderer::Impl {
     void mapVertices(const QuadVertex v[4], SDL_Vertex* out) const;
     void batchQuad(uint32_t quad, const PixelRect& clip);
     void appendQuad(Batch& b, uint32_t quad, const RenderQueue& q);
-    void draw(SDL_Renderer* sdl, const Batch& b);
+    void draw(RenderDevice* device, const Batch& b);
     void moveLateIntoQueue();
     void ensureIndices(uint32_t quads);
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : impl_(new Impl()), sdl_(sdl) {
-    if (sdl_) {
+Renderer::Renderer(RenderDevice* device) : impl_(new Impl()), device_(device) {
+    if (device_) {
+        impl_->premultiply = device_->premultiplied();
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        device_->outputSize(w, h);
         setViewport(w, h, 1.0f, 0.0f, 0.0f, float(h));
     }
+}
+
+Texture2D* Renderer::makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder,
+                                 std::string& error, bool premultiplied) {
+    std::unique_ptr<GpuTexture> gpu;
+    if (device_) {
+        gpu = device_->makeTexture(surface, premultiplied, error);
+        if (!gpu) {
+            return nullptr;
+        }
+    }
+    return new Texture2D(std::move(gpu), surface->w, surface->h, path, placeholder);
+}
+
+bool Renderer::getOutputSize(int& width, int& height) const {
+    return device_ && device_->outputSize(width, height);
 }
 
 Renderer::~Renderer() = default;
@@ -101,7 +126,10 @@ void Renderer::Impl::mapVertices(const QuadVertex v[4], SDL_Vertex* out) const {
     for (int i = 0; i < 4; ++i) {
         out[i].position.x = offsetX + v[i].pos.x * scaleX;
         out[i].position.y = offsetY + (designHeight - v[i].pos.y) * scaleY;
-        out[i].color = SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+        const Color4B& c = v[i].color;
+        out[i].color = premultiply ? SDL_Color{eng::premultiply(c.r, c.a), eng::premultiply(c.g, c.a),
+                                               eng::premultiply(c.b, c.a), c.a}
+                                   : SDL_Color{c.r, c.g, c.b, c.a};
         out[i].tex_coord.x = v[i].uv.x;
         out[i].tex_coord.y = v[i].uv.y;
     }
@@ -109,8 +137,8 @@ void Renderer::Impl::mapVertices(const QuadVertex v[4], SDL_Vertex* out) const {
 
 void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend, const QuadVertex v[4],
                        bool opaque) {
-    SDL_Texture* sdlTexture = texture ? texture->getSDLTexture() : nullptr;
-    if (texture && !sdlTexture) {
+    GpuTexture* gpu = texture ? texture->getGpuTexture() : nullptr;
+    if (texture && !gpu) {
         return;  // the picture has no GPU copy; drawing it flat would be wrong
     }
     Impl& m = *impl_;
@@ -121,9 +149,11 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend
     uint8_t kind = blend.dst == BlendFactor::ONE ? kBlendAdditive
                    : opaque && isFullyOpaque(v)  ? kBlendOpaque
                                                  : kBlendAlpha;
-    bool nearest = texture && (texture->isAliased() || isPixelExact(out, float(texture->getPixelsWide()),
-                                                                    float(texture->getPixelsHigh())));
-    q.quads.push({sdlTexture, kind, nearest});
+    bool nearest = texture && (texture->isAliased() || (device_ && device_->nearestWhenPixelExact() &&
+                                                        isPixelExact(out, float(texture->getPixelsWide()),
+                                                                     float(texture->getPixelsHigh()))));
+    bool plain = device_ && device_->hasPlainPath() && isPlain(v);
+    q.quads.push({gpu, kind, nearest, plain});
 }
 
 void Renderer::addCommand(CustomCommand* command) {
@@ -195,7 +225,7 @@ void Renderer::sortAndBatch() {
     for (const QueueEntry& e : q.entries) {
         if (e.ref & kCustomCommandBit) {
             m.batches.push_back(
-                {QuadInfo{nullptr, 0, false}, false, 0, 0, q.commands[e.ref & ~kCustomCommandBit]});
+                {QuadInfo{nullptr, 0, false, false}, false, 0, 0, q.commands[e.ref & ~kCustomCommandBit]});
         } else if (!m.hidden[e.ref]) {
             m.batchQuad(e.ref, clip);
         }
@@ -220,15 +250,30 @@ void Renderer::Impl::ensureIndices(uint32_t quads) {
     }
 }
 
-void Renderer::Impl::draw(SDL_Renderer* sdl, const Batch& b) {
+void Renderer::Impl::draw(RenderDevice* device, const Batch& b) {
     ensureIndices(b.quads);
     const SDL_Vertex* v = b.gathered ? &gathered[b.first] : &queue.vertices[b.first];
-    int vertexCount = int(b.quads * 4), indexCount = int(b.quads * 6);
-    SDL_BlendMode mode = drawState.apply(sdl, b.info.texture, b.info.blend, b.info.nearest);
-    SDL_RenderGeometry(sdl, b.info.texture, v, vertexCount, indices.data(), indexCount);
+    DrawCall call{b.info.texture,   b.info.blend,   b.info.nearest,  b.info.plain, v,
+                  int(b.quads * 4), indices.data(), int(b.quads * 6)};
+    device->draw(call);
     if (observer) {
-        observer({b.info.texture, int(mode), b.info.nearest, v, vertexCount, indices.data(), indexCount});
+        observer(call);
     }
+}
+
+void Renderer::drawNow(Texture2D* texture, int x, int y, int width, int height) {
+    if (!device_ || !texture || !texture->getGpuTexture()) {
+        return;
+    }
+    auto fx = float(x), fy = float(y), fw = float(width), fh = float(height);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Vertex v[4] = {{{fx, fy + fh}, white, {0, 1}},
+                       {{fx + fw, fy + fh}, white, {1, 1}},
+                       {{fx + fw, fy}, white, {1, 0}},
+                       {{fx, fy}, white, {0, 0}}};
+    impl_->ensureIndices(1);
+    device_->draw({texture->getGpuTexture(), kBlendOpaque, texture->isAliased(), device_->hasPlainPath(), v,
+                   4, impl_->indices.data(), 6});
 }
 
 void Renderer::submit() {
@@ -240,11 +285,11 @@ void Renderer::submit() {
     drawCalls_ = 0;
     drawnQuads_ = 0;
     coveredPixels_ = m.covered;
-    if (sdl_ && m.frameWidth > 0 && m.frameHeight > 0) {
+    if (device_ && m.frameWidth > 0 && m.frameHeight > 0) {
         // Keep the letterbox bands black whatever strays outside the design area.
         PixelRect c = m.clipRect();
-        SDL_Rect clip{int(c.x0), int(c.y0), int(c.x1 - c.x0), int(c.y1 - c.y0)};
-        SDL_RenderSetClipRect(sdl_, &clip);
+        int clip[4] = {int(c.x0), int(c.y0), int(c.x1 - c.x0), int(c.y1 - c.y0)};
+        device_->setClip(clip);
     }
     for (const Batch& b : m.batches) {
         if (b.command) {
@@ -253,14 +298,14 @@ void Renderer::submit() {
             }
             continue;
         }
-        if (sdl_) {
-            m.draw(sdl_, b);
+        if (device_) {
+            m.draw(device_, b);
         }
         ++drawCalls_;
         drawnQuads_ += b.quads;
     }
-    if (sdl_) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
+    if (device_) {
+        device_->setClip(nullptr);
     }
     m.submitting = false;
     m.batches.clear();
@@ -287,39 +332,16 @@ void Renderer::Impl::moveLateIntoQueue() {
 }
 
 void Renderer::clear(const Color4B& color) {
-    if (!sdl_) {
-        return;
+    if (device_) {
+        device_->clear(color);
     }
-    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(sdl_);
 }
 
 bool Renderer::readPixels(int x, int y, int width, int height, void* rgba) const {
-    if (!sdl_ || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0) {
+    if (!device_ || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0) {
         return false;
     }
-    int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(sdl_, &outW, &outH) != 0 || long(x) + width > outW ||
-        long(y) + height > outH) {
-        return false;
-    }
-    SDL_Rect rect{x, outH - y - height, width, height};
-    int pitch = width * 4;
-    if (SDL_RenderReadPixels(sdl_, &rect, SDL_PIXELFORMAT_RGBA32, rgba, pitch) != 0) {
-        log("renderer: reading pixels failed: %s", SDL_GetError());
-        return false;
-    }
-    // SDL reads top-down; callers expect the bottom row first.
-    auto* bytes = static_cast<uint8_t*>(rgba);
-    std::vector<uint8_t> row(static_cast<size_t>(pitch));
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        uint8_t* a = bytes + size_t(top) * pitch;
-        uint8_t* b = bytes + size_t(bottom) * pitch;
-        std::memcpy(row.data(), a, size_t(pitch));
-        std::memcpy(a, b, size_t(pitch));
-        std::memcpy(b, row.data(), size_t(pitch));
-    }
-    return true;
+    return device_->readPixels(x, y, width, height, rgba);
 }
 
 }  // namespace eng

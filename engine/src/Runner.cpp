@@ -199,6 +199,7 @@ bool Runner::State::start() {
         log("Runner: SDL did not start: %s", SDL_GetError());
         return false;
     }
+    GLView::setRendererChoice(options().sdlRenderer ? RendererChoice::SDL : RendererChoice::OWN_GL);
     GLView* view = options().headless ? GLView::create(options().title, kFrameWidth, kFrameHeight, true)
                                       : openDesktopWindow(options(), {kFrameWidth, kFrameHeight});
     if (!view) {

@@ -18,8 +18,9 @@ namespace {
 const char* const kLanguages[] = {"jp", "cn", "tw", "kr", "us"};
 
 bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames",    "--data-dir", "--script",       "--lang",
-                                           "--resources", "--log-file", "--window-scale", "--frame-stats"};
+    static const char* const kBuiltin[] = {"--frames",       "--data-dir",    "--script",
+                                           "--lang",         "--resources",   "--log-file",
+                                           "--window-scale", "--frame-stats", "--renderer"};
     if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
         return true;
     }
@@ -57,6 +58,11 @@ void applyOption(RunnerOptions& o, const std::string& arg, const std::string& va
         }
     } else if (arg == "--frame-stats") {
         o.frameStatsPath = value;
+    } else if (arg == "--renderer") {
+        if (value != "gl" && value != "sdl") {
+            error = "unknown renderer " + clipForMessage(value) + " (gl or sdl)";
+        }
+        o.sdlRenderer = value == "sdl";
     } else {
         o.extra[arg.substr(2)] = value;
     }

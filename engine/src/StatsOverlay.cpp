@@ -10,6 +10,7 @@
 
 #include "FontCache.h"
 #include "eng/FileUtils.h"
+#include "eng/Renderer.h"
 #include "eng/Texture2D.h"
 
 namespace eng {
@@ -46,7 +47,7 @@ bool StatsOverlay::findFont(int pixelSize) {
     return cachedFont(fontPath_, pixelSize_) != nullptr;
 }
 
-void StatsOverlay::remake(SDL_Renderer* sdl, const std::string& text) {
+void StatsOverlay::remake(Renderer* renderer, const std::string& text) {
     if (texture_) {
         texture_->release();
         texture_ = nullptr;
@@ -59,25 +60,24 @@ void StatsOverlay::remake(SDL_Renderer* sdl, const std::string& text) {
     if (!s) {
         return;
     }
-    SDL_Texture* gpu = SDL_CreateTextureFromSurface(sdl, s);
-    texture_ = new Texture2D(gpu, s->w, s->h, "<stats>");
+    std::string error;
+    texture_ = renderer->makeTexture(s, "<stats>", false, error);
     SDL_FreeSurface(s);
 }
 
-void StatsOverlay::draw(SDL_Renderer* sdl, const std::string& text, float scale, int left, int bottom,
+void StatsOverlay::draw(Renderer* renderer, const std::string& text, float scale, int left, int bottom,
                         int frameHeight) {
-    if (!sdl || !findFont(std::max(10, int(std::lround(kTextSize * scale))))) {
+    if (!renderer || !renderer->getDevice() || !findFont(std::max(10, int(std::lround(kTextSize * scale))))) {
         return;
     }
     if (text != shown_ || !texture_) {
-        remake(sdl, text);
+        remake(renderer, text);
     }
-    if (!texture_ || !texture_->getSDLTexture()) {
+    if (!texture_) {
         return;
     }
     int w = texture_->getPixelsWide(), h = texture_->getPixelsHigh();
-    SDL_Rect dst{std::max(0, left), frameHeight - std::max(0, bottom) - h, w, h};
-    SDL_RenderCopy(sdl, texture_->getSDLTexture(), nullptr, &dst);
+    renderer->drawNow(texture_, std::max(0, left), frameHeight - std::max(0, bottom) - h, w, h);
 }
 
 }  // namespace eng

@@ -4,21 +4,21 @@
 #pragma once
 #include <string>
 
-struct SDL_Renderer;
-
 namespace eng {
 
+class Renderer;
 class Texture2D;
 
 class StatsOverlay {
 public:
     ~StatsOverlay();
     // scale: design units to pixels; left/bottom: the design area's margins in pixels.
-    void draw(SDL_Renderer* sdl, const std::string& text, float scale, int left, int bottom, int frameHeight);
+    void draw(Renderer* renderer, const std::string& text, float scale, int left, int bottom,
+              int frameHeight);
 
 private:
     bool findFont(int pixelSize);
-    void remake(SDL_Renderer* sdl, const std::string& text);
+    void remake(Renderer* renderer, const std::string& text);
 
     std::string fontPath_;
     unsigned framesToNextSearch_ = 0;  // the font is looked for again every second or so

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "AlphaMap.h"
-#include "TextureFilter.h"
+#include "eng/RenderDevice.h"
 
 namespace eng {
 
@@ -31,12 +31,9 @@ Registry& registry() {
 
 }  // namespace
 
-Texture2D::Texture2D(SDL_Texture* texture, int width, int height, const std::string& path, bool placeholder)
-    : texture_(texture), width_(width), height_(height), placeholder_(placeholder), path_(path) {
-    if (texture_) {
-        // SDL's default filter follows a global hint; textures start linear.
-        setTextureFilter(texture_, false);
-    }
+Texture2D::Texture2D(std::unique_ptr<GpuTexture> gpu, int width, int height, const std::string& path,
+                     bool placeholder)
+    : gpu_(std::move(gpu)), width_(width), height_(height), placeholder_(placeholder), path_(path) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.live.insert(this);
@@ -48,9 +45,10 @@ Texture2D::~Texture2D() {
         std::lock_guard<std::mutex> lock(r.mutex);
         r.live.erase(this);
     }
-    if (texture_) {
-        SDL_DestroyTexture(texture_);
-    }
+}
+
+SDL_Texture* Texture2D::getSDLTexture() const {
+    return gpu_ ? gpu_->sdlTexture() : nullptr;
 }
 
 Rect Texture2D::getVisiblePart(const Rect& rect) const {
@@ -82,28 +80,11 @@ void Texture2D::setAlphaMap(std::unique_ptr<AlphaMap> map) {
     inkTiles_.clear();
 }
 
-void Texture2D::setAliasTexParameters() {
-    aliased_ = true;
-    if (texture_) {
-        setTextureFilter(texture_, true);
-    }
-}
-
-void Texture2D::setAntiAliasTexParameters() {
-    aliased_ = false;
-    if (texture_) {
-        setTextureFilter(texture_, false);
-    }
-}
-
-void Texture2D::destroyAllSDLTextures() {
+void Texture2D::destroyAllGpuTextures() {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     for (Texture2D* t : r.live) {
-        if (t->texture_) {
-            SDL_DestroyTexture(t->texture_);
-            t->texture_ = nullptr;
-        }
+        t->gpu_.reset();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
 #include "eng/Log.h"
+#include "eng/Renderer.h"
 #include "eng/Texture2D.h"
 
 namespace eng {
@@ -40,26 +41,30 @@ struct ExitGuard {
     }
 } g_exitGuard;
 
-SDL_Renderer* currentRenderer() {
+Renderer* currentRenderer() {
     Director* director = existingDirector();
-    GLView* view = director ? director->getOpenGLView() : nullptr;
-    return view ? static_cast<SDL_Renderer*>(view->getSDLRenderer()) : nullptr;
+    Renderer* renderer = director && director->getOpenGLView() ? director->getRenderer() : nullptr;
+    return renderer && renderer->getDevice() ? renderer : nullptr;
 }
 
 // Takes the surface. Returns nullptr with the reason when there is no
 // renderer or it refuses the picture.
+// The byte order the renderer's device wants decoded pictures premultiplied in; 0: none.
+uint32_t premultiplyOrder() {
+    Renderer* renderer = currentRenderer();
+    return renderer ? renderer->getDevice()->premultipliedOrder() : 0;
+}
+
 Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, bool placeholder,
-                              std::string& error) {
-    SDL_Renderer* renderer = currentRenderer();
-    SDL_Texture* sdl = renderer ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    int w = surface->w, h = surface->h;
+                              std::string& error, bool premultiplied = false) {
+    Renderer* renderer = currentRenderer();
+    Texture2D* texture =
+        renderer ? renderer->makeTexture(surface, path, placeholder, error, premultiplied) : nullptr;
     SDL_FreeSurface(surface);
-    if (!sdl) {
-        error = renderer ? SDL_GetError() : "no renderer";
-        return nullptr;
+    if (!renderer) {
+        error = "no renderer";
     }
-    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    return new Texture2D(sdl, w, h, path, placeholder);
+    return texture;
 }
 
 SDL_Surface* makeCheckerSurface() {
@@ -150,7 +155,9 @@ struct TextureCache::Impl {
                      TextureCache* owner) {
         std::string error;
         SDL_Surface* surface = image.takeSurface();
-        Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error) : nullptr;
+        Texture2D* texture =
+            surface ? textureFromSurface(surface, fullPath, false, error, image.premultipliedOrder != 0)
+                    : nullptr;
         if (!texture) {
             return fail(name, error, owner);
         }
@@ -163,6 +170,14 @@ struct TextureCache::Impl {
         std::string error;
         if (!worker.take(*request.job, image, error)) {
             return fail(request.name, error, owner);
+        }
+        if (image.premultipliedOrder != premultiplyOrder()) {
+            // Decoded for another view's device (the view changed in between): again, for this one.
+            DecodedImage again;
+            if (!ImageDecodeWorker::decode(request.job->fullPath, premultiplyOrder(), again, error)) {
+                return fail(request.name, error, owner);
+            }
+            return adopt(request.name, request.job->fullPath, again, owner);
         }
         return adopt(request.name, request.job->fullPath, image, owner);
     }
@@ -222,7 +237,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     std::string error;
     DecodedImage image;
-    if (!ImageDecodeWorker::decode(fullPath, image, error)) {
+    if (!ImageDecodeWorker::decode(fullPath, premultiplyOrder(), image, error)) {
         return impl_->fail(name, error, this);
     }
     return impl_->adopt(name, fullPath, image, this);
@@ -235,7 +250,7 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
         fullPath = FileUtils::getInstance()->fullPathForFilename(name);
     }
     if (!fullPath.empty() && !impl_->cached(fullPath) && !impl_->isOnItsWay(fullPath)) {
-        request.job = std::make_shared<DecodeJob>(fullPath);
+        request.job = std::make_shared<DecodeJob>(fullPath, premultiplyOrder());
         impl_->worker.submit(request.job);
     }
     impl_->pending.push_back(std::move(request));
@@ -270,7 +285,7 @@ Texture2D* TextureCache::getPlaceholder() {
     Texture2D*& placeholder = impl_->placeholder;
     // One made before there was a renderer has no pixels; replace it once a
     // renderer exists (sprites holding the old one keep it).
-    if (placeholder && (placeholder->getSDLTexture() || !currentRenderer())) {
+    if (placeholder && (placeholder->getGpuTexture() || !currentRenderer())) {
         return placeholder;
     }
     std::string error;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "eng/Director.h"
 #include "eng/GLView.h"
@@ -26,14 +28,27 @@ inline eng::GLView* openHeadlessView(int width, int height) {
     return view;
 }
 
+// A texture of the renderer's device made from 8-bit RGBA pixels, rows top-down.
+inline eng::Texture2D* textureOf(const uint8_t* rgba, int w, int h, const char* path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    std::string error;
+    eng::Texture2D* t = eng::Director::getInstance()->getRenderer()->makeTexture(s, path, false, error);
+    SDL_FreeSurface(s);
+    EXPECT_NE(t, nullptr) << error;
+    return t;
+}
+
 // A texture whose every pixel is the given colour.
 inline eng::Texture2D* solidTexture(const eng::Color4B& c, int w = 8, int h = 8) {
-    auto* sdl = static_cast<SDL_Renderer*>(eng::Director::getInstance()->getOpenGLView()->getSDLRenderer());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
-    SDL_FreeSurface(s);
-    return new eng::Texture2D(t, w, h, "solid");
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = c.r;
+        px[i + 1] = c.g;
+        px[i + 2] = c.b;
+        px[i + 3] = c.a;
+    }
+    return textureOf(px.data(), w, h, "solid");
 }
 
 // A sprite of the texture stretched over the design rectangle r.
@@ -83,4 +98,29 @@ protected:
     void TearDown() override { eng::Director::destroyInstance(); }
 };
 
+// For what both renderers must draw alike: the engine's own GL one and SDL's.
+class OnEachRenderer : public HeadlessTest, public ::testing::WithParamInterface<eng::RendererChoice> {
+protected:
+    void SetUp() override {
+        eng::GLView::setRendererChoice(GetParam());
+        HeadlessTest::SetUp();
+    }
+    void TearDown() override {
+        HeadlessTest::TearDown();
+        eng::GLView::setRendererChoice(eng::RendererChoice::OWN_GL);
+    }
+    static eng::RenderDevice* device() { return eng::Director::getInstance()->getRenderer()->getDevice(); }
+};
+
+inline std::string rendererName(const ::testing::TestParamInfo<eng::RendererChoice>& info) {
+    return info.param == eng::RendererChoice::SDL ? "sdl" : "gl";
+}
+
 }  // namespace render_test
+
+#define RENDER_TEST_ON_EACH_RENDERER(suite)                                                            \
+    INSTANTIATE_TEST_SUITE_P(, suite,                                                                  \
+                             ::testing::Values(eng::RendererChoice::OWN_GL, eng::RendererChoice::SDL), \
+                             render_test::rendererName)
+
+namespace render_test {}  // namespace render_test

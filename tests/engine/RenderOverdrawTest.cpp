@@ -44,20 +44,18 @@ struct FilterLog {
 
 // Two texels, black then white.
 Texture2D* ramp() {
-    auto* sdl = static_cast<SDL_Renderer*>(Director::getInstance()->getOpenGLView()->getSDLRenderer());
     const uint8_t texels[8] = {0, 0, 0, 255, 255, 255, 255, 255};
-    SDL_Texture* gpu = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 1);
-    SDL_UpdateTexture(gpu, nullptr, texels, 8);
-    return new Texture2D(gpu, 2, 1, "ramp");
+    return textureOf(texels, 2, 1, "ramp");
 }
 
 }  // namespace
 
-class RenderOverdraw : public HeadlessTest {};
+class RenderOverdraw : public OnEachRenderer {};
+RENDER_TEST_ON_EACH_RENDERER(RenderOverdraw);
 
 // Under a full-screen picture: a red background and a green square. What
 // shows at the square and how many quads reach SDL.
-TEST_F(RenderOverdraw, OpaquePicturesHideWhatTheyCoverWhole) {
+TEST_P(RenderOverdraw, OpaquePicturesHideWhatTheyCoverWhole) {
     struct Case {
         const char* name;
         bool opaque;
@@ -103,8 +101,10 @@ TEST_F(RenderOverdraw, OpaquePicturesHideWhatTheyCoverWhole) {
 }
 
 // The hint promises no transparent texel: a broken promise shows, since the
-// texels are written as they are.
-TEST_F(RenderOverdraw, OpaquePicturesAreWrittenWithoutBlending) {
+// texels are written as they are (premultiplied, on the GL renderer: the
+// half-transparent red is stored as 128, 0, 0, 128). Blended, the blue
+// would show through.
+TEST_P(RenderOverdraw, OpaquePicturesAreWrittenWithoutBlending) {
     Texture2D* blue = solidTexture(Color4B(0, 0, 255, 255));
     Texture2D* halfRed = solidTexture(Color4B(255, 0, 0, 128));
     for (bool opaque : {false, true}) {
@@ -114,14 +114,15 @@ TEST_F(RenderOverdraw, OpaquePicturesAreWrittenWithoutBlending) {
         s->setOpaque(opaque);
         root->addChild(s);
         drawFrame(root);
-        expectColorNear(pixelAt(200, 200), opaque ? 255 : 128, 0, opaque ? 0 : 127);
+        int writtenRed = device()->premultiplied() ? 128 : 255;
+        expectColorNear(pixelAt(200, 200), opaque ? writtenRed : 128, 0, opaque ? 0 : 127);
         drainAutoreleasePool();
     }
     blue->release();
     halfRed->release();
 }
 
-TEST_F(RenderOverdraw, QuadsOffTheDesignAreaOrFullyTransparentAreLeftOut) {
+TEST_P(RenderOverdraw, QuadsOffTheDesignAreaOrFullyTransparentAreLeftOut) {
     Texture2D* t = solidTexture(Color4B(255, 255, 255, 255));
     Node* root = Node::create();
     root->addChild(placed(t, 100, 100, 50, 50, 0));   // drawn
@@ -144,8 +145,10 @@ TEST_F(RenderOverdraw, QuadsOffTheDesignAreaOrFullyTransparentAreLeftOut) {
 }
 
 // Nearest only where every pixel centre lands on a texel centre, where it
-// reads what the linear filter reads.
-TEST_F(RenderOverdraw, ATexelAPixelIsSampledNearest) {
+// reads what the linear filter reads, and only on a device where nearest is
+// the faster (SDL's; linear is on the GL renderer's fast path): the pixels
+// are the texels either way.
+TEST_P(RenderOverdraw, ATexelAPixelIsSampledNearest) {
     struct Case {
         const char* name;
         float x, y, scale, rotation;
@@ -172,7 +175,7 @@ TEST_F(RenderOverdraw, ATexelAPixelIsSampledNearest) {
         root->addChild(s);
         drawFrame(root);
         ASSERT_EQ(log.nearest.size(), 1u);
-        EXPECT_EQ(log.nearest[0], c.nearest);
+        EXPECT_EQ(log.nearest[0], c.nearest && device()->nearestWhenPixelExact());
         if (c.nearest) {
             EXPECT_EQ(pixelAt(100, 100).g, 0);
             EXPECT_EQ(pixelAt(101, 100).g, 255);
@@ -185,7 +188,7 @@ TEST_F(RenderOverdraw, ATexelAPixelIsSampledNearest) {
 // In z order: the ramp stretched (linear), a green square, the ramp a texel
 // a pixel (nearest), another green square. The filter changes between the
 // ramp's calls; each call keeps its own filter and its own texture.
-TEST_F(RenderOverdraw, FilterChangesInsideAFrameKeepEachCallsTextureAndFilter) {
+TEST_P(RenderOverdraw, FilterChangesInsideAFrameKeepEachCallsTextureAndFilter) {
     Texture2D* r = ramp();
     Texture2D* green = solidTexture(Color4B(0, 255, 0, 255));
     Node* root = Node::create();
@@ -199,7 +202,8 @@ TEST_F(RenderOverdraw, FilterChangesInsideAFrameKeepEachCallsTextureAndFilter) {
     root->addChild(placed(green, 0, 200, 20, 20, 4));
     FilterLog log;
     drawFrame(root);
-    EXPECT_EQ(log.nearest, (std::vector<bool>{false, false, true, false}));
+    bool exactNearest = device()->nearestWhenPixelExact();
+    EXPECT_EQ(log.nearest, (std::vector<bool>{false, false, exactNearest, false}));
     int g = pixelAt(80, 5).g;  // 40% along the stretched ramp: a grey, not the black of nearest
     EXPECT_GT(g, 30);
     EXPECT_LT(g, 130);

@@ -2,6 +2,7 @@
 // letterboxing, batching, texture filtering, pixel read-back from a custom
 // command, and saving images as PNG.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cstdio>
@@ -10,8 +11,10 @@
 
 #include "RenderFixture.h"
 #include "eng/Image.h"
+#include "eng/Log.h"
 #include "eng/Scene.h"
 #include "eng/Sprite.h"
+#include "eng/TextureCache.h"
 
 using namespace eng;
 using namespace render_test;
@@ -30,9 +33,10 @@ Sprite* flatRect(const Rect& r, const Color3B& color) {
 
 }  // namespace
 
-class RenderPixels : public HeadlessTest {};
+class RenderPixels : public OnEachRenderer {};
+RENDER_TEST_ON_EACH_RENDERER(RenderPixels);
 
-TEST_F(RenderPixels, SpriteColourTintOpacityAndBlending) {
+TEST_P(RenderPixels, SpriteColourTintOpacityAndBlending) {
     struct Case {
         const char* name;
         Color3B background;
@@ -78,7 +82,7 @@ TEST_F(RenderPixels, SpriteColourTintOpacityAndBlending) {
     }
 }
 
-TEST_F(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
+TEST_P(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
     Node* root = Node::create();
     root->addChild(flatRect(Rect(0, 0, 640, 10), Color3B(255, 0, 0)));     // bottom band
     root->addChild(flatRect(Rect(0, 1126, 640, 10), Color3B(0, 255, 0)));  // top band
@@ -99,7 +103,7 @@ TEST_F(RenderPixels, ReadPixelsFromACaptureCommandSeesTheFrameBottomRowFirst) {
     drainAutoreleasePool();
 }
 
-TEST_F(RenderPixels, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
+TEST_P(RenderPixels, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     Texture2D* a = solidTexture(Color4B(255, 0, 0, 255));
     Texture2D* b = solidTexture(Color4B(0, 255, 0, 255));
     struct Case {
@@ -139,13 +143,10 @@ TEST_F(RenderPixels, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     b->release();
 }
 
-TEST_F(RenderPixels, AliasedTexturesSampleNearestLinearOnesBlend) {
+TEST_P(RenderPixels, AliasedTexturesSampleNearestLinearOnesBlend) {
     // Two texels, black then white, stretched over 200 pixels.
-    auto* sdl = static_cast<SDL_Renderer*>(Director::getInstance()->getOpenGLView()->getSDLRenderer());
     const uint8_t texels[8] = {0, 0, 0, 255, 255, 255, 255, 255};
-    SDL_Texture* gpu = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 1);
-    SDL_UpdateTexture(gpu, nullptr, texels, 8);
-    auto* t = new Texture2D(gpu, 2, 1, "ramp");
+    Texture2D* t = textureOf(texels, 2, 1, "ramp");
     for (bool aliased : {true, false}) {
         if (aliased) {
             t->setAliasTexParameters();
@@ -167,13 +168,14 @@ TEST_F(RenderPixels, AliasedTexturesSampleNearestLinearOnesBlend) {
     t->release();
 }
 
-class Letterbox : public HeadlessTest {
+class Letterbox : public OnEachRenderer {
 protected:
     int frameWidth() const override { return 800; }
     int frameHeight() const override { return 800; }
 };
+RENDER_TEST_ON_EACH_RENDERER(Letterbox);
 
-TEST_F(Letterbox, ShowAllFitsTheDesignAreaBetweenBlackBands) {
+TEST_P(Letterbox, ShowAllFitsTheDesignAreaBetweenBlackBands) {
     GLView* view = Director::getInstance()->getOpenGLView();
     const float scale = 800.0f / 1136.0f;
     const float band = (800.0f - 640.0f * scale) / 2;  // about 174.6 pixels each side
@@ -231,4 +233,79 @@ TEST(ImageFile, BadInputIsRefused) {
     std::fclose(f);
     EXPECT_FALSE(image.initWithImageFile(garbage));
     std::remove(garbage.c_str());
+}
+
+// A view replaced by the next (the director deletes the old one after the
+// new one is made, as a test or a restart does) leaves the new one drawing.
+TEST_P(RenderPixels, AViewMadeBeforeTheLastOneWentKeepsDrawing) {
+    GLView* next = GLView::create("next", 640, 1136, true);
+    ASSERT_NE(next, nullptr);
+    next->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    Director::getInstance()->setOpenGLView(next);
+    Texture2D* t = solidTexture(Color4B(0, 200, 0, 255));
+    Node* root = Node::create();
+    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
+    t->release();
+    drawFrame(root);
+    expectColorNear(pixelAt(320, 568), 0, 200, 0);
+    drainAutoreleasePool();
+}
+
+// Pictures from files, decoded on the calling thread and by the decoders
+// (premultiplied there for the GL renderer), blend as their straight pixels
+// say: half-transparent red over blue.
+TEST_P(RenderPixels, PicturesFromFilesBlendByTheirAlphaLoadedEitherWay) {
+    std::vector<unsigned char> px(8 * 8 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 255;
+        px[i + 3] = 128;
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), px.size(), 8, 8, 8));
+    // Each renderer's case may run in a process of its own at the same time.
+    std::string path = testing::TempDir() + "render_test_half_red_" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(image.saveToFile(path, false));
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "decoded by the decoders" : "decoded at once");
+        TextureCache::getInstance()->removeAllTextures();
+        Texture2D* t = nullptr;
+        if (async) {
+            TextureCache::getInstance()->addImageAsync(path, [&t](Texture2D* made) { t = made; });
+            TextureCache::getInstance()->waitForQuit();
+            TextureCache::getInstance()->processAsyncCallbacks();
+        } else {
+            t = TextureCache::getInstance()->addImage(path);
+        }
+        ASSERT_NE(t, nullptr);
+        ASSERT_FALSE(t->isPlaceholder());
+        Node* root = Node::create();
+        root->addChild(flatRect(Rect(0, 0, 640, 1136), Color3B(0, 0, 255)));
+        root->addChild(texturedRect(t, Rect(100, 100, 200, 200)));
+        drawFrame(root);
+        expectColorNear(pixelAt(200, 200), 128, 0, 127);
+        drainAutoreleasePool();
+    }
+    std::remove(path.c_str());
+}
+
+// Where no GL context can be had (here: no EGL library for the offscreen
+// driver), SDL's renderer draws instead, and the log says so.
+TEST(RendererFallback, WithoutGlSdlsRendererDraws) {
+    std::string logged;
+    setLogListener([&logged](const std::string&, const std::string& m) { logged += m + "\n"; });
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
+    GLView* view = openHeadlessView(640, 1136);
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
+    setLogListener(nullptr);
+    ASSERT_NE(view, nullptr) << logged;
+    EXPECT_STREQ(Director::getInstance()->getRenderer()->getDevice()->name(), "sdl");
+    EXPECT_NE(logged.find("SDL's renderer draws instead"), std::string::npos) << logged;
+    Texture2D* t = solidTexture(Color4B(0, 0, 200, 255));
+    Node* root = Node::create();
+    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
+    t->release();
+    drawFrame(root);
+    expectColorNear(pixelAt(320, 568), 0, 0, 200);
+    drainAutoreleasePool();
+    Director::destroyInstance();
 }

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "RunnerFixture.h"
+#include "eng/RenderDevice.h"
+#include "eng/Renderer.h"
 
 using namespace eng;
 using namespace runner_test;
@@ -150,6 +152,36 @@ TEST_F(RunnerTest, WindowOptionsOnTheCommandLine) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(message), std::string::npos) << err.substr(0, 200);
         EXPECT_LT(err.size(), 200u);
+    }
+}
+
+// --renderer picks what draws (the engine's GL renderer unless told);
+// anything else is refused.
+TEST_F(RunnerTest, TheRendererOptionPicksWhatDraws) {
+    const std::pair<std::vector<std::string>, const char*> good[] = {
+        {{}, "gl"}, {{"--renderer", "gl"}, "gl"}, {{"--renderer", "sdl"}, "sdl"}};
+    for (const auto& [args, drawing] : good) {
+        Director::destroyInstance();
+        runner = Runner();
+        std::string seen;
+        runner.addCommand("device", [&seen](const std::vector<std::string>&, std::string&) {
+            seen = Director::getInstance()->getRenderer()->getDevice()->name();
+            return true;
+        });
+        EXPECT_EQ(run("wait 1\ndevice\n", args), 0) << drawing;
+        EXPECT_EQ(seen, drawing);
+    }
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--renderer", "vulkan"}, "unknown renderer vulkan (gl or sdl)"},
+        {{"--renderer", ""}, "unknown renderer "},
+        {{"--renderer"}, "--renderer needs a value"},
+    };
+    for (const auto& [args, message] : bad) {
+        runner = Runner();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(parse(args)) << args.back();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(message), std::string::npos) << err.substr(0, 200);
     }
 }
 

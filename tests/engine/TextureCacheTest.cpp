@@ -88,12 +88,15 @@ TEST_F(TextureCacheTest, LoadsEachFileOnceWithItsAlpha) {
     EXPECT_FALSE(byPath->isPlaceholder());
     EXPECT_EQ(byPath->getPixelsWide(), 4);
     EXPECT_EQ(byPath->getPixelsHigh(), 2);
-    Uint32 format = 0;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    ASSERT_EQ(SDL_QueryTexture(byPath->getSDLTexture(), &format, nullptr, nullptr, nullptr), 0);
-    SDL_GetTextureBlendMode(byPath->getSDLTexture(), &blend);
-    EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(format));
-    EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
+    ASSERT_NE(byPath->getGpuTexture(), nullptr);
+    if (SDL_Texture* sdl = byPath->getSDLTexture()) {  // SDL's renderer: a texture with alpha, blended
+        Uint32 format = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        ASSERT_EQ(SDL_QueryTexture(sdl, &format, nullptr, nullptr, nullptr), 0);
+        SDL_GetTextureBlendMode(sdl, &blend);
+        EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(format));
+        EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
+    }
     EXPECT_TRUE(logs_.empty());
 }
 
@@ -113,7 +116,7 @@ TEST_F(TextureCacheTest, UnloadableFileGivesPlaceholderAndOneLogLine) {
         ASSERT_NE(first, nullptr);
         EXPECT_TRUE(first->isPlaceholder());
         EXPECT_EQ(first->getPixelsWide(), 32);
-        EXPECT_NE(first->getSDLTexture(), nullptr);
+        EXPECT_NE(first->getGpuTexture(), nullptr);
         EXPECT_EQ(second, first);
         EXPECT_EQ(async, first);
         EXPECT_EQ(cache.getTextureForKey(path), nullptr);

@@ -110,4 +110,22 @@ TEST_F(SpawnAwayTest, IntervalBelowASecondCreatesNoArrivalsAndSaysSo) {
     }
 }
 
+// No stall built (a corrupt save): no kind of visitor can come, so the
+// arrivals of a very long time away stop at the first that finds no one,
+// instead of drawing for each of them, and still count as the attraction's.
+TEST_F(SpawnAwayTest, NoVisitorThatCanComeEndsTheArrivalsOfALongTimeAway) {
+    FreshGame();
+    GameManager::SetRealTimeSource([] { return kNow; });
+    gm()->SetCreateStartTime();
+    gm()->SetCreateTimeMax(3600);
+    gm()->SetCreateTiming(1.0f);
+    gm()->SetCanCreateCustomer(true);
+    gm()->ResetCreateCustomerCount();
+    store()->setInteger64ForKey("saveTime", kNow - 4000000000LL);
+    gm()->CreateEndTimeCustomer();
+    EXPECT_EQ(CountCustomers(), 0);
+    EXPECT_TRUE(gm()->GetCanCreateCustomer());
+    EXPECT_EQ(gm()->GetCreateCustomerCount(), GameManager::kCountMax);
+}
+
 }  // namespace

@@ -9,6 +9,12 @@ namespace eng {
 
 enum class ResolutionPolicy { SHOW_ALL, EXACT_FIT, NO_BORDER };
 
+// What draws: the engine's own GL renderer (the default; SDL's when no GL
+// context can be made), or SDL's renderer.
+enum class RendererChoice { OWN_GL, SDL };
+
+class RenderDevice;
+
 class GLView {
 public:
     // headless: an offscreen surface of the given size and no window.
@@ -17,6 +23,9 @@ public:
     // caller has fitted it to the display), in desktop fullscreen from the start if asked.
     static GLView* createWindow(const std::string& title, int width, int height, bool fullscreen);
     ~GLView();
+    // For the views made from now on.
+    static void setRendererChoice(RendererChoice choice);
+    static RendererChoice getRendererChoice();
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return design_; }
@@ -44,7 +53,9 @@ public:
     void windowResized();
     Size getWindowedSize() const { return windowed_; }  // window points
     void* getWindow() const { return window_; }         // SDL_Window*
-    void* getSDLRenderer() const { return renderer_; }  // SDL_Renderer*
+    // SDL_Renderer* when SDL's renderer draws, else null.
+    void* getSDLRenderer() const;
+    RenderDevice* getRenderDevice() const { return device_; }
     // Shows the frame. Headless on GL, it also waits until the frame is drawn.
     void swapBuffers();
 
@@ -60,8 +71,7 @@ private:
     Size windowed_;
     bool headless_ = false;
     void* window_ = nullptr;
-    void* renderer_ = nullptr;
-    void (*finish_)() = nullptr;  // glFinish, headless on GL only
+    RenderDevice* device_ = nullptr;
 };
 
 }  // namespace eng

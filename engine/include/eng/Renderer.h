@@ -3,21 +3,21 @@
 // At the end of the frame the queue is sorted by global z (stable: equal
 // values keep the order of queueing), what cannot change a pixel is left out
 // (outside the design area, fully transparent, or covered by an opaque quad
-// drawn later), and the rest is drawn in batches of SDL_RenderGeometry calls
-// that share a texture, blend and filter. Opaque quads are written without
-// blending, and quads that put one texel on each pixel are sampled nearest,
-// which gives the same pixels as the linear filter for less work.
+// drawn later), and the rest is handed to the render device (the engine's own
+// GL renderer, or SDL's) in draw calls that share a texture, blend, filter
+// and shader. Opaque quads are written without blending; quads that put one
+// texel on each pixel are sampled with whichever filter is faster on the
+// device (the same pixels come out); white opaque quads take the device's
+// texture-only path where it has one.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "eng/RenderDevice.h"
 #include "eng/Types.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace eng {
 
@@ -39,22 +39,18 @@ struct QuadVertex {
     Vec2 uv;        // 0..1
 };
 
-// One draw call as the renderer hands it to SDL, for tools that replay or
-// study a frame: vertices in frame pixels, six indices a quad.
-struct DrawCall {
-    SDL_Texture* texture;  // null: flat colour
-    int blendMode;         // an SDL_BlendMode
-    bool nearest;          // sampled nearest
-    const SDL_Vertex* vertices;
-    int vertexCount;
-    const int* indices;
-    int indexCount;
-};
-
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* sdl);
+    // device may be null: everything is queued and counted, nothing drawn.
+    explicit Renderer(RenderDevice* device);
     ~Renderer();
+
+    // A texture of the surface's pixels on the device (the caller keeps the
+    // surface); without a device, one that only measures. Null with the
+    // reason when the device refuses it. premultiplied: the surface's pixels
+    // already are, in the device's premultipliedOrder().
+    Texture2D* makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder,
+                           std::string& error, bool premultiplied = false);
 
     // Queues one textured quad (corners in the order bottom-left,
     // bottom-right, top-right, top-left). texture may be null for a flat
@@ -67,6 +63,10 @@ public:
     void addCommand(CustomCommand* command);
     // Sorts and draws everything queued, then clears the queue.
     void render();
+    // Draws the texture at once over the frame rectangle (pixels, top-left
+    // origin), unclipped and unblended: for overlays after the frame.
+    void drawNow(Texture2D* texture, int x, int y, int width, int height);
+
     // render() in its two halves, for measuring the CPU side alone:
     // sortAndBatch orders the queue and groups it into draw calls (no SDL
     // calls); submit issues them, runs the custom commands and empties the
@@ -79,6 +79,8 @@ public:
     // The drawn frame's pixels as 8-bit RGBA, rows bottom-up (row 0 is the
     // bottom of the frame), x and y in frame pixels. False on failure.
     bool readPixels(int x, int y, int width, int height, void* rgba) const;
+    // The device's frame in pixels; false without one.
+    bool getOutputSize(int& width, int& height) const;
     // Frame size in pixels and the mapping of design units into it.
     // offsetX/offsetY: the design area's left and top margins in pixels
     // (negative when it is cropped).
@@ -93,14 +95,16 @@ public:
     unsigned getDrawCalls() const { return drawCalls_; }
     unsigned getDrawnQuads() const { return drawnQuads_; }
     double getCoveredPixels() const { return coveredPixels_; }
-    SDL_Renderer* getSDLRenderer() const { return sdl_; }
-    // Called after each draw call is handed to SDL; null stops it.
+    RenderDevice* getDevice() const { return device_; }
+    // SDL's renderer when the device is that, else null.
+    SDL_Renderer* getSDLRenderer() const { return device_ ? device_->sdlRenderer() : nullptr; }
+    // Called after each draw call is handed to the device; null stops it.
     void setDrawCallObserver(std::function<void(const DrawCall&)> observer);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    SDL_Renderer* sdl_;
+    RenderDevice* device_;
     unsigned drawCalls_ = 0;
     unsigned drawnQuads_ = 0;
     double coveredPixels_ = 0.0;

@@ -83,6 +83,7 @@ struct RunnerOptions {
     bool verbose = false;                      // --verbose: every log line on stderr, not only warnings
     bool help = false;                         // --help, --version: parse() stops there; the caller answers
     bool version = false;
+    bool sdlRenderer = false;  // --renderer sdl: SDL's renderer instead of the engine's GL one
 
     // A script, a frame count or a driver: frames of exactly 1/60 s, whatever the machine's pace.
     bool fixedStep() const { return frames >= 0 || !scriptPath.empty() || driven; }

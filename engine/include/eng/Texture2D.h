@@ -14,22 +14,28 @@ struct SDL_Texture;
 namespace eng {
 
 class AlphaMap;
+class GpuTexture;
 
 class Texture2D : public Ref {
 public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(float(width_), float(height_)); }
-    // Nearest-neighbour ("alias") or linear filtering.
-    void setAliasTexParameters();
-    void setAntiAliasTexParameters();
+    // Nearest-neighbour ("alias") or linear filtering; the renderer sets the
+    // sampler of each draw call from it.
+    void setAliasTexParameters() { aliased_ = true; }
+    void setAntiAliasTexParameters() { aliased_ = false; }
     bool isAliased() const { return aliased_; }
     const std::string& getPath() const { return path_; }
     bool isPlaceholder() const { return placeholder_; }
-    SDL_Texture* getSDLTexture() const { return texture_; }
+    // The copy on the renderer's device; null when there is none.
+    GpuTexture* getGpuTexture() const { return gpu_.get(); }
+    // The SDL texture when the device is SDL's renderer.
+    SDL_Texture* getSDLTexture() const;
 
-    // Takes ownership of the SDL texture.
-    Texture2D(SDL_Texture* texture, int width, int height, const std::string& path, bool placeholder = false);
+    // gpu may be null: the texture then only measures (a label without a renderer).
+    Texture2D(std::unique_ptr<GpuTexture> gpu, int width, int height, const std::string& path,
+              bool placeholder = false);
 
     // The part of rect (pixels, y down) outside which every pixel is fully
     // transparent, give or take a pixel; rect itself when the picture's
@@ -43,15 +49,15 @@ public:
     // Where the picture has ink, from the decoded pixels; the texture keeps it.
     void setAlphaMap(std::unique_ptr<AlphaMap> map);
 
-    // Destroys the SDL texture of every live Texture2D, leaving the objects
-    // without one. The view calls it before its renderer goes away (there is
-    // one renderer), so that textures still referenced afterwards are not
+    // Destroys the device copy of every live Texture2D, leaving the objects
+    // without one. The view calls it before its device goes away (there is
+    // one device), so that textures still referenced afterwards are not
     // freed twice.
-    static void destroyAllSDLTextures();
+    static void destroyAllGpuTextures();
 
 private:
     ~Texture2D() override;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<GpuTexture> gpu_;
     int width_ = 0;
     int height_ = 0;
     bool aliased_ = false;
