@@ -17,6 +17,13 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 "$root/tools/build.sh" build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
+# The arm64 build (warnings and all), and under qemu the tests that fit the
+# CI's time: a drawn frame costs about forty times its native time there, so
+# the replay alone would take half an hour; tools/cross-test.sh arm64 and
+# armhf run every engine and game test.
+YOMISE_RESOURCES_DIR="$root/build/Resources" "$root/tools/cross-test.sh" arm64 \
+  -R '^(KeyValueStoreTest|PlistTest|JsonReaderTest|StateDumpTest|CRandomTest|GameStateTest|ZukanTest)\.|^SimulateTest\.Short'
+
 "$root/tools/build.sh" build-asan -DYOMISE_SANITIZE=ON -DYOMISE_ASSETS=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DYOMISE_RESOURCES_DIR="$root/build/Resources"
