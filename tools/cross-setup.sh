@@ -22,20 +22,13 @@ target_libs=(
 packages=("$cross" qemu-user)
 for p in "${target_libs[@]}"; do packages+=("$p:$arch"); done
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
+source "$(dirname "$0")/packages.sh"
 if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
   echo "cross-setup: adding the $arch architecture"
-  $sudo dpkg --add-architecture "$arch"
+  as_root dpkg --add-architecture "$arch"
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
+mapfile -t missing < <(missing_packages "${packages[@]}")
 if [ ${#missing[@]} -eq 0 ]; then
   echo "cross-setup: every $arch package is installed"
   exit 0
@@ -44,5 +37,4 @@ fi
 echo "cross-setup: installing ${missing[*]}"
 # The host's copies of the libraries come along when the target's are newer:
 # multiarch wants one version of a library for every architecture.
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_packages "${missing[@]}"
