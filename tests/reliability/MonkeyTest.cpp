@@ -5,10 +5,10 @@
 // store.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 #include "../engine/ServicesTestDir.h"
@@ -21,24 +21,39 @@ struct Summary {
     long prompts = -1, answers = -1;
 };
 
+// The whole line of `text` that holds `needle`, or "". (Plain searches: GCC
+// 12 warns of its own <regex> at the sanitizer build's -O1.)
+std::string LineWith(const std::string& text, const std::string& needle) {
+    const size_t at = text.find(needle);
+    if (at == std::string::npos)
+        return "";
+    const size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+// The number just after the last `label` in `text`, or -1.
+long NumberAfter(const std::string& text, const std::string& label) {
+    const size_t at = text.rfind(label);
+    if (at == std::string::npos)
+        return -1;
+    const char* digits = text.c_str() + at + label.size();
+    char* end = nullptr;
+    const long n = std::strtol(digits, &end, 10);
+    return end == digits ? -1 : n;
+}
+
 // "monkey: events E, hours H (...), restarts R, windows W (...), ..., faults F"
 Summary ReadSummary(const std::string& output) {
     Summary s;
-    std::smatch m;
-    static const std::regex line(
-        "monkey: events ([0-9]+), hours [0-9.]+ \\([^)]*\\), restarts ([0-9]+), windows ([0-9]+) .*faults "
-        "([0-9]+)");
-    if (std::regex_search(output, m, line)) {
-        s.events = std::stol(m[1]);
-        s.restarts = std::stol(m[2]);
-        s.windows = std::stol(m[3]);
-        s.faults = std::stol(m[4]);
+    const std::string line = LineWith(output, "monkey: events ");
+    if (!line.empty()) {
+        s.events = NumberAfter(line, "monkey: events ");
+        s.restarts = NumberAfter(line, ", restarts ");
+        s.windows = NumberAfter(line, ", windows ");
+        s.faults = NumberAfter(line, "faults ");
     }
-    static const std::regex prompts("reward prompt ([0-9]+)"), answers("prompt answers ([0-9]+)");
-    if (std::regex_search(output, m, prompts))
-        s.prompts = std::stol(m[1]);
-    if (std::regex_search(output, m, answers))
-        s.answers = std::stol(m[1]);
+    s.prompts = NumberAfter(LineWith(output, "reward prompt "), "reward prompt ");
+    s.answers = NumberAfter(LineWith(output, "prompt answers "), "prompt answers ");
     return s;
 }
 
@@ -129,10 +144,8 @@ TEST(MonkeyTest, TheSameSeedRepeatsTheSameRun) {
     EXPECT_EQ(ReadSummary(outputs[0]).events, 700);
     EXPECT_FALSE(dumps[0].empty());
     EXPECT_EQ(dumps[0], dumps[1]);
-    std::smatch m[2];
-    ASSERT_TRUE(std::regex_search(outputs[0], m[0], std::regex("monkey: events .*")));
-    ASSERT_TRUE(std::regex_search(outputs[1], m[1], std::regex("monkey: events .*")));
-    EXPECT_EQ(m[0].str(), m[1].str());
+    ASSERT_FALSE(LineWith(outputs[0], "monkey: events ").empty());
+    EXPECT_EQ(LineWith(outputs[0], "monkey: events "), LineWith(outputs[1], "monkey: events "));
 }
 
 // A store that holds a count the game never reaches by play: the first check
@@ -142,10 +155,10 @@ TEST(MonkeyTest, ABrokenInvariantStopsTheRunWithTheEventAndTheRule) {
     const std::string seed = dir.write("seed.txt", "save int 1\ntapNum int 200\n");
     std::string output;
     EXPECT_EQ(RunMonkey(dir, {"--monkey", "3", "--events", "500", "--store-seed", seed}, output), 1);
-    EXPECT_TRUE(
-        std::regex_search(output, std::regex("monkey: event [0-9]+, frame [0-9]+: tapNum = 200 is outside "
-                                             "0\\.\\.109 \\(state in .*monkey-fault\\.json\\)")))
-        << output;
+    const std::string fault = LineWith(output, ": tapNum = 200 is outside 0..109 (state in ");
+    EXPECT_GE(NumberAfter(fault, "monkey: event "), 0) << output;
+    EXPECT_GE(NumberAfter(fault, ", frame "), 0) << output;
+    EXPECT_NE(fault.find("monkey-fault.json)"), std::string::npos) << output;
     EXPECT_EQ(ReadSummary(output).faults, 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "data/monkey-fault.json"));
 }
