@@ -31,6 +31,15 @@ Sprite* flatRect(const Rect& r, const Color3B& color) {
     return s;
 }
 
+// Draws a frame of one solid picture over the whole design screen.
+void drawScreenOf(const Color4B& color) {
+    Texture2D* t = solidTexture(color);
+    Node* root = Node::create();
+    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
+    t->release();
+    drawFrame(root);
+}
+
 }  // namespace
 
 class RenderPixels : public OnEachRenderer {};
@@ -242,11 +251,7 @@ TEST_P(RenderPixels, AViewMadeBeforeTheLastOneWentKeepsDrawing) {
     ASSERT_NE(next, nullptr);
     next->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
     Director::getInstance()->setOpenGLView(next);
-    Texture2D* t = solidTexture(Color4B(0, 200, 0, 255));
-    Node* root = Node::create();
-    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
-    t->release();
-    drawFrame(root);
+    drawScreenOf(Color4B(0, 200, 0, 255));
     expectColorNear(pixelAt(320, 568), 0, 200, 0);
     drainAutoreleasePool();
 }
@@ -300,11 +305,7 @@ TEST(RendererFallback, WithoutGlSdlsRendererDraws) {
     ASSERT_NE(view, nullptr) << logged;
     EXPECT_STREQ(Director::getInstance()->getRenderer()->getDevice()->name(), "sdl");
     EXPECT_NE(logged.find("SDL's renderer draws instead"), std::string::npos) << logged;
-    Texture2D* t = solidTexture(Color4B(0, 0, 200, 255));
-    Node* root = Node::create();
-    root->addChild(texturedRect(t, Rect(0, 0, 640, 1136)));
-    t->release();
-    drawFrame(root);
+    drawScreenOf(Color4B(0, 0, 200, 255));
     expectColorNear(pixelAt(320, 568), 0, 0, 200);
     drainAutoreleasePool();
     Director::destroyInstance();

@@ -27,7 +27,8 @@ std::string LineWith(const std::string& text, const std::string& needle) {
     const size_t at = text.find(needle);
     if (at == std::string::npos)
         return "";
-    const size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    const size_t newline = text.rfind('\n', at);
+    const size_t begin = newline == std::string::npos ? 0 : newline + 1;
     return text.substr(begin, text.find('\n', at) - begin);
 }
 
