@@ -17,7 +17,6 @@
 #include "GameOptions.h"
 #include "SimulateOptions.h"
 #include "Usage.h"
-#include "debug/StateDump.h"
 #include "eng/Application.h"
 #include "eng/FileUtils.h"
 #include "eng/JniHelper.h"
@@ -27,6 +26,7 @@
 #include "platform/AppStartup.h"
 #include "sim/Simulator.h"
 #include "state/GameManager.h"
+#include "state/StateDump.h"
 #include "util/SnsUtil.h"
 
 namespace {

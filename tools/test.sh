@@ -9,6 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$root/tools/setup.sh"
 "$root/tools/format-check.sh"
+"$root/tools/layer-check.sh"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 # The test builds keep line tables only (-g1) and the sanitizer build runs at

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "actors/ActorSprite.h"
-#include "debug/JsonWriter.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "actors/ActorSprite.h"
-#include "debug/JsonWriter.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 
 namespace {
 

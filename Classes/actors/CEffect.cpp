@@ -2,11 +2,11 @@
 #include "actors/CEffect.h"
 
 #include "actors/ActorSprite.h"
-#include "debug/JsonWriter.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 
 namespace {
 

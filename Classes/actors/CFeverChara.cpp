@@ -8,9 +8,9 @@
 
 #include "actors/ActorSprite.h"
 #include "actors/CCustomer.h"
-#include "debug/JsonWriter.h"
 #include "eng/Sprite.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 
 namespace {
 

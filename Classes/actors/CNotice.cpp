@@ -3,12 +3,12 @@
 #include "actors/CNotice.h"
 
 #include "actors/ActorSprite.h"
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <initializer_list>
 
 #include "actors/CBalloon.h"
-#include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
@@ -21,6 +20,7 @@
 #include "eng/TextureCache.h"
 #include "platform/HostBridge.h"
 #include "state/GameManager.h"
+#include "state/StateDump.h"
 #include "ui/CIconManager.h"
 #include "ui/CUI.h"
 

@@ -57,21 +57,6 @@ public:
 
     static GameManager* GetInstance();
 
-    // Test and runner seams.
-    static void DestroyInstanceForTest();  // the shipped game never destroys it
-    // nullptr restores the wall clock; either way the offset below is cleared.
-    static void SetRealTimeSource(std::function<int64_t()> source);
-    // Added to whatever the source says; moves the game's clock on.
-    static void AdvanceRealTime(int64_t seconds);
-    void SeedRandom(uint32_t seed) { random.Seed(seed); }
-    // Every live actor pointer sits in exactly one slot of one table.
-    bool ValidateTables() const;
-    // Debugging seams (the monkey, the save ledger); nullptr removes one.
-    // Told of every AddMoney with its amount and the balance before it.
-    static void SetMoneyListener(std::function<void(int amount, int before)> listener);
-    // Told of every full save once its keys are written, just before it commits.
-    static void SetSaveListener(std::function<void()> listener);
-
     // Screen and scroll.
     SCREEN_STATE GetScreenState() const { return screenState; }
     void SetScreenState(SCREEN_STATE state);
@@ -237,6 +222,21 @@ public:
     CFireworksManager* GetFireworksPtr(int i) const;
     float GetDayChangeTimer() const { return dayChangeTimer; }
     int GetTapNum() const { return tapNum; }
+
+    // Seams for the tests, the runner and the tools; the game calls none.
+    static void DestroyInstanceForTest();  // the shipped game never destroys it
+    // nullptr restores the wall clock; either way the offset below is cleared.
+    static void SetRealTimeSource(std::function<int64_t()> source);
+    // Added to whatever the source says; moves the game's clock on.
+    static void AdvanceRealTime(int64_t seconds);
+    void SeedRandom(uint32_t seed) { random.Seed(seed); }
+    // Every live actor pointer sits in exactly one slot of one table.
+    bool ValidateTables() const;
+    // Debugging seams (the monkey, the save ledger); nullptr removes one.
+    // Told of every AddMoney with its amount and the balance before it.
+    static void SetMoneyListener(std::function<void(int amount, int before)> listener);
+    // Told of every full save once its keys are written, just before it commits.
+    static void SetSaveListener(std::function<void()> listener);
 
 private:
     GameManager();

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/Label.h"
 #include "eng/Sprite.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 #include "ui/WindowNodes.h"
 #include "util/LocalizeUtil.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "actors/ActorSprite.h"
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Sprite.h"
+#include "state/JsonWriter.h"
 #include "ui/WindowNodes.h"
 
 namespace {

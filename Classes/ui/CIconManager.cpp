@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 #include "ui/CAttractionWindow.h"
 #include "ui/CEventWindow.h"
 #include "ui/CMemoriesWindow.h"

@@ -2,9 +2,9 @@
 // life of the detail pop-up and the letters.
 #include "ui/CMemoriesWindow.h"
 
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 #include "util/TavinUtil.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // button and the close button.
 #include "ui/COptionWindow.h"
 
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 #include "ui/WindowNodes.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/Label.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 #include "ui/WindowNodes.h"
 #include "util/LocalizeUtil.h"
 

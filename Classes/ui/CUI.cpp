@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "debug/JsonWriter.h"
 #include "eng/Label.h"
 #include "eng/Sprite.h"
 #include "eng/Texture2D.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/JsonWriter.h"
 #include "util/LocalizeUtil.h"
 #include "util/TavinUtil.h"
 

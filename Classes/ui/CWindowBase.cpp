@@ -1,7 +1,7 @@
 // CWindowBase: the slide-in of a window's two tracks and its dump.
 #include "ui/CWindowBase.h"
 
-#include "debug/JsonWriter.h"
+#include "state/JsonWriter.h"
 
 eng::Vec2 CWindowBase::GetMoveBasePosition(bool fromRight) {
     moveSpeed *= 1.08f;

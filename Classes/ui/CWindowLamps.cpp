@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "debug/JsonWriter.h"
 #include "eng/Sprite.h"
+#include "state/JsonWriter.h"
 #include "ui/WindowNodes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 # tests/ndk checks that this file resolves to what CMake builds.
 LOCAL_PATH := $(call my-dir)
 YOMISE_ROOT := $(LOCAL_PATH)/../..
-YOMISE_GAME_DIRS := state scene actors ui util debug sim platform ad
+YOMISE_GAME_DIRS := state scene actors ui util platform ad
 YOMISE_FLAGS := -std=c++17 $(strip $(file <$(YOMISE_ROOT)/cmake/core-flags.txt))
 YOMISE_SDL := SDL2 SDL2_image SDL2_ttf SDL2_mixer
 

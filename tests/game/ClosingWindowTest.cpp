@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MainSceneFixture.h"
-#include "debug/StateDump.h"
+#include "state/StateDump.h"
 #include "ui/CWindowBase.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FireworksFixture.h"
-#include "debug/StateDump.h"
 #include "eng/Sprite.h"
+#include "state/StateDump.h"
 
 namespace {
 

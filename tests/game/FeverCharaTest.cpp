@@ -11,7 +11,7 @@
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
 #include "actors/CFeverChara.h"
-#include "debug/StateDump.h"
+#include "state/StateDump.h"
 
 namespace {
 

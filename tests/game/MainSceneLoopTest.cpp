@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "MainSceneFixture.h"
-#include "debug/StateDump.h"
+#include "state/StateDump.h"
 
 namespace {
 

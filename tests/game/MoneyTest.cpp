@@ -7,9 +7,9 @@
 
 #include "ActorTestFixture.h"
 #include "actors/CMoney.h"
-#include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
+#include "state/StateDump.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "ActorTestFixture.h"
 #include "RewardPictures.h"
 #include "actors/COmoide.h"
-#include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
+#include "state/StateDump.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "MainSceneFixture.h"
-#include "debug/JsonWriter.h"
 #include "eng/Label.h"
+#include "state/JsonWriter.h"
 #include "ui/CShopDetail.h"
 #include "ui/CShopWindow.h"
 

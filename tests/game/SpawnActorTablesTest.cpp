@@ -2,7 +2,7 @@
 // for the next one, the fever character's schedule, and the throttle of the
 // coin-count sound.
 #include "CustomerTestFixture.h"
-#include "debug/StateDump.h"
+#include "state/StateDump.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // or ended while away, fever running or ended while away, and a stored
 // interval that cannot time arrivals.
 #include "CustomerTestFixture.h"
-#include "debug/StateDump.h"
 #include "eng/AudioEngine.h"
+#include "state/StateDump.h"
 
 namespace {
 

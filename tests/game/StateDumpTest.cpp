@@ -18,11 +18,11 @@
 #include "actors/CCustomer.h"
 #include "actors/CMoney.h"
 #include "debug/JsonReader.h"
-#include "debug/JsonWriter.h"
-#include "debug/StateDump.h"
 #include "debug/StoreSeed.h"
 #include "eng/AudioEngine.h"
 #include "state/GameManagerField.h"
+#include "state/JsonWriter.h"
+#include "state/StateDump.h"
 
 namespace {
 

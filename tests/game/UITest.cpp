@@ -7,10 +7,10 @@
 #include "GameStateFixture.h"
 #include "actors/CNotice.h"
 #include "debug/JsonReader.h"
-#include "debug/StateDump.h"
 #include "eng/Label.h"
 #include "eng/Ref.h"
 #include "eng/Sprite.h"
+#include "state/StateDump.h"
 #include "ui/CUI.h"
 #include "util/LocalizeUtil.h"
 

@@ -7,11 +7,11 @@
 
 #include "debug/JsonReader.h"
 #include "debug/Monkey.h"
-#include "debug/StateDump.h"
 #include "eng/Sprite.h"
 #include "platform/HostBridge.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/StateDump.h"
 #include "ui/CAttractionWindow.h"
 #include "ui/CIconManager.h"
 

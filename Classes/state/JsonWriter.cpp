@@ -1,5 +1,5 @@
 // JsonWriter: structure, quoting and number formatting.
-#include "debug/JsonWriter.h"
+#include "state/JsonWriter.h"
 
 #include <cmath>
 #include <cstdio>

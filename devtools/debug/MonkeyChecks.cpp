@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 #include "debug/JsonReader.h"
-#include "debug/StateDump.h"
 #include "eng/Director.h"
 #include "eng/NumberText.h"
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
 #include "state/Saturate.h"
+#include "state/StateDump.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "debug/MonkeyChecks.h"
-#include "debug/StateDump.h"
 #include "eng/Application.h"
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
@@ -21,6 +20,7 @@
 #include "scene/AppDelegate.h"
 #include "scene/CGameMain.h"
 #include "state/GameManager.h"
+#include "state/StateDump.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // DumpStateJson: the game state, the store and the audio record as JSON.
 // Actor entries are "slot" followed by the actor's own DumpFields, which
 // start with "type", "state", "x" and "y".
-#include "debug/StateDump.h"
+#include "state/StateDump.h"
 
 #include <fstream>
 
@@ -12,12 +12,12 @@
 #include "actors/CMoney.h"
 #include "actors/CNotice.h"
 #include "actors/COmoide.h"
-#include "debug/JsonWriter.h"
 #include "eng/AudioEngine.h"
 #include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
+#include "state/JsonWriter.h"
 #include "ui/CHelp.h"
 #include "ui/CUI.h"
 

@@ -2,9 +2,9 @@
 // their order. A sprite is {"x","y","visible","opacity","rotation","texture"}
 // with the name of the picture it shows, or null.
 #include "actors/CBalloon.h"
-#include "debug/JsonWriter.h"
 #include "eng/Sprite.h"
 #include "scene/CGameMain.h"
+#include "state/JsonWriter.h"
 #include "ui/CIconManager.h"
 
 namespace {
