@@ -15,7 +15,6 @@ const float kBeganWidth = 0.4f;
 const float kBeganHeight = 0.8f;
 const float kMovedWidth = 0.5f;
 const float kMovedHeight = 1.0f;
-const int kCoinValue = 25;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void CCustomer::TouchAt(const eng::Vec2& point, float fx, float fy) {
         return;
     if (moveState == kLeavingState)
         return;
-    CreateMoney(GetCustomerData(customerType).price / kCoinValue);
+    CreateMoney(GetCustomerData(customerType).price / CMoney::kValue);
     OnCanDelete();
     SetOutInit();
     CreateOmoide();

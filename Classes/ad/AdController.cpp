@@ -1,8 +1,8 @@
 // Rotation and the saved index of one ad slot.
 #include "ad/AdController.h"
 
-#include "eng/KeyValueStore.h"
 #include "eng/Log.h"
+#include "state/StoredSettings.h"
 
 namespace tavin {
 
@@ -27,7 +27,7 @@ void AdController::prepare() {
         adaptor->prepare();
         adaptor->hide();
     }
-    const int saved = eng::KeyValueStore::getInstance()->getIntegerForKey(indexKey(), kNeverSaved);
+    const int saved = StoredSettings::GetAdIndex(name_, kNeverSaved);
     const int count = static_cast<int>(adaptors_.size());
     if (saved >= 0 && saved < count) {
         index_ = saved;
@@ -74,9 +74,7 @@ AdBaseAdaptor* AdController::getCurrentAdaptor() const {
 }
 
 void AdController::saveIndex() const {
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    store->setIntegerForKey(indexKey(), index_);
-    store->flush();
+    StoredSettings::SetAdIndex(name_, index_);
 }
 
 }  // namespace tavin

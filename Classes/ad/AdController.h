@@ -26,7 +26,6 @@ public:
     int getIndex() const { return index_; }
 
 private:
-    std::string indexKey() const { return name_ + "_idx"; }
     void saveIndex() const;
 
     std::string name_;

@@ -3,14 +3,12 @@
 #include "scene/AppDelegate.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "ad/AdConfig.h"
 #include "eng/Director.h"
 #include "eng/FileUtils.h"
 #include "eng/GLView.h"
-#include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "platform/LocalNotification.h"
 #include "scene/CGameMain.h"
@@ -89,7 +87,7 @@ void AppDelegate::applicationDidEnterBackground() {
     if (!gm->GetIsLoadEnd())
         return;
     gm->DataSave();
-    eng::KeyValueStore::getInstance()->checkpoint();  // the database file alone then holds the save
+    gm->CheckpointStore();  // the database file alone then holds the save
     NoteNextArrival();
 }
 
@@ -119,17 +117,7 @@ void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     inBackground = false;
     CancelReminder();
-    GameManager::GetInstance()->SetIsReturnCreate(true);
-    CountReturn();
-}
-
-// The review prompt counts returns to the game. The stored count is outside
-// input: a tampered maximum stays at the maximum instead of overflowing.
-void AppDelegate::CountReturn() const {
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    int count = store->getIntegerForKey("revueCount");
-    if (count < INT_MAX)
-        ++count;
-    store->setIntegerForKey("revueCount", count);
-    store->flush();
+    GameManager* gm = GameManager::GetInstance();
+    gm->SetIsReturnCreate(true);
+    gm->AddRevueCount();  // the review prompt counts returns to the game
 }

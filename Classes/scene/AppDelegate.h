@@ -28,7 +28,6 @@ private:
     void SetUpDirector();
     void NoteNextArrival();
     void CancelReminder();
-    void CountReturn() const;
 
     bool inBackground = false;       // repeated background notifications save once
     bool isReminderPending = false;  // this run scheduled a reminder that a return cancels

@@ -4,7 +4,6 @@
 // in CGameMainTouch.cpp, the state dump in CGameMainDump.cpp.
 #include "scene/CGameMain.h"
 
-#include <climits>
 #include <cstdio>
 #include <initializer_list>
 
@@ -13,7 +12,6 @@
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
 #include "eng/GLView.h"
-#include "eng/KeyValueStore.h"
 #include "eng/Sprite.h"
 #include "eng/SpriteFrameCache.h"
 #include "eng/Texture2D.h"
@@ -119,15 +117,12 @@ void CGameMain::cleanup() {
     eng::Layer::cleanup();
 }
 
-// A first start has no stored options yet: both sounds on.
+// The load comes later (InitObj): the volumes follow the options as stored.
 void CGameMain::SetVolumes() {
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    const GameManager* gm = GameManager::GetInstance();
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    bool firstStart = store->getIntegerForKey("save") == 0;
-    bool music = firstStart || store->getBoolForKey("Bgm");
-    bool effects = firstStart || store->getBoolForKey("Se");
-    audio->setBackgroundMusicVolume(music ? kMusicVolume : 0.0f);
-    audio->setEffectsVolume(effects ? kEffectsVolume : 0.0f);
+    audio->setBackgroundMusicVolume(gm->GetStoredBgm() ? kMusicVolume : 0.0f);
+    audio->setEffectsVolume(gm->GetStoredSe() ? kEffectsVolume : 0.0f);
 }
 
 void CGameMain::loadResource() {
@@ -189,13 +184,7 @@ void CGameMain::InitObj() {
     CreateStreets();
     CreateStalls();
     CreateLights();
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    int count = store->getIntegerForKey("revueCount");
-    // The stored count is outside input: a tampered maximum must not overflow.
-    if (count < INT_MAX)
-        ++count;
-    store->setIntegerForKey("revueCount", count);
-    store->flush();
+    GameManager::GetInstance()->AddRevueCount();
 }
 
 void CGameMain::PreloadEffects() {

@@ -12,7 +12,6 @@
 #include "eng/AudioEngine.h"
 #include "eng/Director.h"
 #include "eng/EventDispatcher.h"
-#include "eng/KeyValueStore.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 #include "platform/HostBridge.h"
@@ -194,14 +193,14 @@ void CGameMain::UpdateRevueTrigger() {
     if (isRevueOffered || rewardPrompt || gm->GetIsOpenMenu() || gm->GetIsDayChange() ||
         gm->GetIsMoveScreen())
         return;
-    if (eng::KeyValueStore::getInstance()->getIntegerForKey("revueCount") < kRevueThreshold)
+    if (gm->GetRevueCount() < kRevueThreshold)
         return;
     isRevueOffered = true;
     CreateRevueNotice();
 }
 
 void CGameMain::CreateRevueNotice() {
-    if (eng::KeyValueStore::getInstance()->getBoolForKey("isRevue") || reviewNotice[REVUE_BG])
+    if (GameManager::GetInstance()->GetIsRevue() || reviewNotice[REVUE_BG])
         return;
     reviewNotice[REVUE_BG] = AddSprite("review_BG.png", kCenter.x, kCenter.y, 900.0f);
     reviewNotice[REVUE_NOW] = AddSprite("review_button01.png", 145.0f, 537.0f, 905.0f);
@@ -227,20 +226,17 @@ void CGameMain::TouchRevueNotice(const eng::Vec2& p) {
     if (down < 0)
         return;
     const int slot = RevueSlotAt(p) == down ? down : int(REVUE_BG);
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
+    GameManager* gm = GameManager::GetInstance();
     if (slot == REVUE_NOW) {
         PlaySe("SYS_001.mp3");
-        store->setBoolForKey("isRevue", true);
-        store->flush();
+        gm->SetIsRevue(true);
         OpenStoreLink();
     } else if (slot == REVUE_LATER) {
         PlaySe("SYS_002.mp3");
-        store->setIntegerForKey("revueCount", 0);
-        store->flush();
+        gm->ResetRevueCount();
     } else if (slot == REVUE_NEVER) {
         PlaySe("SYS_002.mp3");
-        store->setBoolForKey("isRevue", true);
-        store->flush();
+        gm->SetIsRevue(true);
     }
     RemoveRevueNotice();
 }

@@ -7,7 +7,6 @@
 #include "actors/CMoney.h"
 #include "actors/COmoide.h"
 #include "eng/AudioEngine.h"
-#include "eng/KeyValueStore.h"
 #include "eng/Sprite.h"
 #include "platform/HostBridge.h"
 #include "scene/CGameMain.h"
@@ -323,5 +322,5 @@ void CGameMain::UpdateStalls(float y) {
 }
 
 bool CGameMain::IsTutorialFinished() {
-    return eng::KeyValueStore::getInstance()->getIntegerForKey("isStartHelp") != 0;
+    return GameManager::GetInstance()->GetIsStartHelp();
 }

@@ -177,6 +177,19 @@ public:
     int GetCreateButton() const;
     void SaveEventIsRelease();
 
+    // Keys read and written one at a time (GameManagerKeys.cpp); every write
+    // is flushed at once.
+    bool GetStoredBgm() const;  // before the load: the stored option, on at a first start
+    bool GetStoredSe() const;
+    bool GetIsStartHelp() const;  // the guide has been finished once
+    void SetIsStartHelp();        // marks the guide finished
+    int GetRevueCount() const;    // starts of the streets and returns, for the review prompt
+    void AddRevueCount();         // one more, kept at INT_MAX once there
+    void ResetRevueCount();
+    bool GetIsRevue() const;  // the review prompt is answered for good
+    void SetIsRevue(bool b);
+    void CheckpointStore();  // the database file alone then holds every flushed write, synced
+
     // Collection catalogue and letters.
     static void InitZukanData();
     ZukanData GetCollectionInfo(int page, int slot) const;

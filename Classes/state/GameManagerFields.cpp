@@ -9,6 +9,7 @@
 
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
+#include "state/StoreKeys.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ const std::vector<GameManagerField>& GameManager::Fields() {
         {GM_FIELD(isLoadEnd),             nullptr,              nullptr,       0,            0,  0,              0,        0},
         {GM_FIELD(isCountSe),             nullptr,              nullptr,       0,            0,  0,              0,        0},
         {GM_FIELD(countSeTimer),          nullptr,              nullptr,       0,            0,  0,              0,        0},
-        {GM_FIELD(bgm),                   "Bgm",                nullptr,       L | S | N,    0,  0,              1,        0},
-        {GM_FIELD(se),                    "Se",                 nullptr,       L | S | N,    0,  0,              1,        0},
+        {GM_FIELD(bgm),                   storekey::kBgm,       nullptr,       L | S | N,    0,  0,              1,        0},
+        {GM_FIELD(se),                    storekey::kSe,        nullptr,       L | S | N,    0,  0,              1,        0},
         {GM_FIELD(push),                  "Push",               nullptr,       L | S | N,    0,  0,              1,        0},
         {GM_FIELD(nowZukanPage),          "nowZukanPage",       nullptr,       L | N,        0,  kLastZukanPage, 0,        0},
         {GM_FIELD(fireworksTimer),        nullptr,              nullptr,       0,            0,  0,              0,        0},

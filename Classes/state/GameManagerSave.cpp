@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 #include "state/GameManagerField.h"
 #include "state/Saturate.h"
+#include "state/StoreKeys.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ float LoadFloatRepaired(eng::KeyValueStore* store, const std::string& key) {
 void GameManager::DataLoad() {
     eng::trace("デバッグロード開始");
     ResetRunFields();
-    if (keyValueStore->getIntegerForKey("save") != 0) {
+    if (keyValueStore->getIntegerForKey(storekey::kSave) != 0) {
         LoadSavedGame();
     } else {
         KeepProgressBeforeNewGame();
@@ -159,16 +160,16 @@ void GameManager::StartNewGame() {
     eng::KeyValueStore* s = keyValueStore;
     s->setIntegerForKey("upNowCustomerNum", 0);
     s->setIntegerForKey("downNowCustomerNum", 0);
-    s->setIntegerForKey("isStartHelp", 0);
-    s->setIntegerForKey("revueCount", 0);
-    s->setBoolForKey("isRevue", false);
+    s->setIntegerForKey(storekey::kIsStartHelp, 0);
+    s->setIntegerForKey(storekey::kRevueCount, 0);
+    s->setBoolForKey(storekey::kIsRevue, false);
     s->setIntegerForKey("dayChangeIndex", 0);
     s->flush();
 }
 
 void GameManager::DataSave() {
     eng::KeyValueStore* s = keyValueStore;
-    s->setIntegerForKey("save", 1);
+    s->setIntegerForKey(storekey::kSave, 1);
     for (const GameManagerField& field : Fields()) {
         if (!field.Has(GameManagerField::kSave))
             continue;

@@ -6,8 +6,8 @@
 
 #include "actors/ActorSprite.h"
 #include "eng/AudioEngine.h"
-#include "eng/KeyValueStore.h"
 #include "eng/Sprite.h"
+#include "state/GameManager.h"
 #include "state/JsonWriter.h"
 #include "ui/WindowNodes.h"
 
@@ -87,13 +87,8 @@ float CHelp::TargetX(int i) const {
     return static_cast<float>(i) * kPageWidth + kFirstPageTargets[page - 1];
 }
 
-// The guide replayed from the option window leaves the stored mark alone.
 void CHelp::DeleteHelp() {
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    if (store->getIntegerForKey("isStartHelp") == 0) {
-        store->setIntegerForKey("isStartHelp", 1);
-        store->flush();
-    }
+    GameManager::GetInstance()->SetIsStartHelp();
     RemovePages();
     isCanDelete = true;
 }

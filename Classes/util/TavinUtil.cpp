@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "eng/KeyValueStore.h"
 #include "platform/UtilImpl.h"
+#include "state/StoredSettings.h"
 #include "util/LocalizeUtil.h"
 
 namespace tavin {
@@ -27,13 +27,11 @@ void Util::saveLocalize() {
             break;
         }
     }
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    store->setIntegerForKey("LocalizeType", type);
-    store->flush();
+    StoredSettings::SetLocalizeType(type);
 }
 
 int Util::getLoacalize() {
-    return eng::KeyValueStore::getInstance()->getIntegerForKey("LocalizeType");
+    return StoredSettings::GetLocalizeType();
 }
 
 float Util::getFontLocalizeDiffHeight(int type) {
@@ -79,13 +77,11 @@ bool Util::isEnableUseNetwork() {
 }
 
 void Util::saveHighScore(int score) {
-    eng::KeyValueStore* store = eng::KeyValueStore::getInstance();
-    store->setIntegerForKey("highscore", score);
-    store->flush();
+    StoredSettings::SetHighScore(score);
 }
 
 int Util::loadHighScore() {
-    return eng::KeyValueStore::getInstance()->getIntegerForKey("highscore");
+    return StoredSettings::GetHighScore();
 }
 
 }  // namespace tavin
