@@ -14,6 +14,7 @@
 
 #include "DebugRun.h"
 #include "DesktopHost.h"
+#include "GameFacts.h"
 #include "GameOptions.h"
 #include "SimulateOptions.h"
 #include "Usage.h"
@@ -202,6 +203,7 @@ int StdoutWritten(int code) {
 int main(int argc, char** argv) {
     eng::FileUtils::getInstance()->setAppName("yomise");
     eng::Runner runner;
+    SetGameFacts(runner.options());
     runner.options().resourceRoots = {YOMISE_RESOURCES};
     runner.options().title = "yomise";
     AddGameOptions(runner);

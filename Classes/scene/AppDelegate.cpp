@@ -73,6 +73,9 @@ void AppDelegate::SetUpDirector() {
     if (director->getOpenGLView() == nullptr) {
         director->setOpenGLView(eng::GLView::create("My Game", 640, 1136, false));
     }
+    // Before the main scene is made: it and its layer take the design area's size.
+    if (eng::GLView* view = director->getOpenGLView())
+        view->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::SHOW_ALL);
     director->setDisplayStats(true);
     director->setAnimationInterval(1.0 / 60.0);
 }

@@ -107,7 +107,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 Size Director::getWinSize() const {
-    return view_ ? view_->getDesignResolutionSize() : Size(640, 1136);
+    return view_ ? view_->getDesignResolutionSize() : Size();  // nothing to show without a view
 }
 
 Size Director::getVisibleSize() const {

@@ -130,7 +130,7 @@ GLView* GLView::open(const std::string& title, int width, int height, bool headl
     view->headless_ = headless;
     view->window_ = window;
     view->device_ = device;
-    view->frame_ = view->windowed_ = Size(float(width), float(height));
+    view->design_ = view->frame_ = view->windowed_ = Size(float(width), float(height));
     view->updateScale();
     view->windowResized();
     return view;

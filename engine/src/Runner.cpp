@@ -34,8 +34,6 @@ namespace eng {
 namespace {
 
 const double kFixedStep = 1.0 / 60.0;
-const int kFrameWidth = 640;  // the phone's frame in pixels, headless and initial window
-const int kFrameHeight = 1136;
 // What a terminal, a session's end or a service manager sends to end a program.
 const int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 const char* const kEndSignalNames[] = {"SIGTERM", "SIGINT", "SIGHUP", "SIGQUIT"};
@@ -182,6 +180,11 @@ bool Runner::State::start() {
         exitCode = 2;
         return false;
     }
+    // The game's frame sizes both the surface and the window: without it nothing opens, the store neither.
+    if (options().frameWidth <= 0 || options().frameHeight <= 0) {
+        log("Runner: the game named no frame size (%dx%d)", options().frameWidth, options().frameHeight);
+        return false;
+    }
     FileUtils* files = FileUtils::getInstance();
     if (!options().resourceRoots.empty()) {
         files->setResourceRoots(options().resourceRoots);
@@ -200,8 +203,9 @@ bool Runner::State::start() {
         return false;
     }
     GLView::setRendererChoice(options().sdlRenderer ? RendererChoice::SDL : RendererChoice::OWN_GL);
-    GLView* view = options().headless ? GLView::create(options().title, kFrameWidth, kFrameHeight, true)
-                                      : openDesktopWindow(options(), {kFrameWidth, kFrameHeight});
+    WindowSize frame{options().frameWidth, options().frameHeight};
+    GLView* view = options().headless ? GLView::create(options().title, frame.width, frame.height, true)
+                                      : openDesktopWindow(options(), frame);
     if (!view) {
         return false;
     }

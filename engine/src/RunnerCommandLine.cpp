@@ -15,13 +15,22 @@ namespace eng {
 
 namespace {
 
-const char* const kLanguages[] = {"jp", "cn", "tw", "kr", "us"};
+// "a", "a or b", "a, b or c".
+std::string spokenList(const std::vector<std::string>& words) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    }
+    return text;
+}
 
-bool isValueOption(const std::string& arg, const std::vector<std::string>& extraNames) {
-    static const char* const kBuiltin[] = {"--frames",       "--data-dir",    "--script",
-                                           "--lang",         "--resources",   "--log-file",
-                                           "--window-scale", "--frame-stats", "--renderer"};
-    if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin)) {
+// A game without languages has no --lang to give.
+bool isValueOption(const RunnerOptions& o, const std::string& arg,
+                   const std::vector<std::string>& extraNames) {
+    static const char* const kBuiltin[] = {"--frames",   "--data-dir",     "--script",      "--resources",
+                                           "--log-file", "--window-scale", "--frame-stats", "--renderer"};
+    if (std::find(std::begin(kBuiltin), std::end(kBuiltin), arg) != std::end(kBuiltin) ||
+        (arg == "--lang" && !o.languages.empty())) {
         return true;
     }
     return arg.size() > 2 && arg.compare(0, 2, "--") == 0 &&
@@ -35,8 +44,8 @@ void applyOption(RunnerOptions& o, const std::string& arg, const std::string& va
             error = "bad frame count " + clipForMessage(value);
         }
     } else if (arg == "--lang") {
-        if (std::find(std::begin(kLanguages), std::end(kLanguages), value) == std::end(kLanguages)) {
-            error = "unknown language " + clipForMessage(value) + " (jp, cn, tw, kr or us)";
+        if (std::find(o.languages.begin(), o.languages.end(), value) == o.languages.end()) {
+            error = "unknown language " + clipForMessage(value) + " (" + spokenList(o.languages) + ")";
         } else {
             o.lang = value;
         }
@@ -195,7 +204,7 @@ bool Runner::parse(int argc, char** argv) {
             continue;
         }
         std::string error;
-        if (!isValueOption(arg, optionNames_)) {
+        if (!isValueOption(options_, arg, optionNames_)) {
             error = "unknown option " + clipForMessage(arg);
         } else if (i + 1 >= argc) {
             error = arg + " needs a value";
@@ -216,7 +225,8 @@ bool Runner::parse(int argc, char** argv) {
     if (resources.empty()) {
         resources = options_.resourceRoots.empty() ? "." : options_.resourceRoots.front();
     }
-    options_.resourceRoots = {resources, resources + "/lang/" + options_.lang};
+    options_.resourceRoots = options_.resourceRootsFor ? options_.resourceRootsFor(resources, options_.lang)
+                                                       : std::vector<std::string>{resources};
     return true;
 }
 

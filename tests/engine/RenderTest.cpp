@@ -209,6 +209,23 @@ TEST_P(Letterbox, ShowAllFitsTheDesignAreaBetweenBlackBands) {
     drainAutoreleasePool();
 }
 
+// Until the game names a design area, a view shows its frame one unit a
+// pixel; a director without a view has no area at all.
+TEST(ViewWithoutDesign, ShowsItsFrameOneUnitAPixel) {
+    Director::destroyInstance();
+    EXPECT_EQ(Director::getInstance()->getWinSize(), Size());
+    GLView* view = GLView::create("no design", 200, 100, true);
+    ASSERT_NE(view, nullptr);
+    Director::getInstance()->setOpenGLView(view);
+    EXPECT_EQ(view->getDesignResolutionSize(), Size(200, 100));
+    EXPECT_EQ(view->getScaleX(), 1.0f);
+    EXPECT_EQ(view->getViewportOffsetX(), 0.0f);
+    EXPECT_EQ(view->frameToDesign(10, 20), Vec2(10, 80));
+    EXPECT_EQ(Scene::create()->getContentSize(), Size(200, 100));
+    drainAutoreleasePool();
+    Director::destroyInstance();
+}
+
 TEST(ImageFile, RawPixelsSurviveAPngRoundTripWithAndWithoutAlpha) {
     const unsigned char pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255};
     Image image;

@@ -97,6 +97,28 @@ inline void writeSquare(const std::string& path, uint8_t r, uint8_t g, uint8_t b
     image->release();
 }
 
+// The runner has no frame of its own: the game names it. The tiny app's
+// squares and touches are placed in a 640 x 1136 one.
+inline Runner runnerWithFrame(int width = 640, int height = 1136) {
+    Runner runner;
+    runner.options().frameWidth = width;
+    runner.options().frameHeight = height;
+    return runner;
+}
+
+// Parses "prog ARGS..."; err gets what went to stderr.
+inline bool parseArgs(Runner& runner, std::vector<std::string> args, std::string& err) {
+    args.insert(args.begin(), "prog");
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(&a[0]);
+    }
+    testing::internal::CaptureStderr();
+    bool ok = runner.parse(static_cast<int>(argv.size()), argv.data());
+    err = testing::internal::GetCapturedStderr();
+    return ok;
+}
+
 class RunnerTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -125,7 +147,7 @@ protected:
         return runner.parse(static_cast<int>(argv.size()), argv.data());
     }
     ServicesTestDir dir;
-    Runner runner;
+    Runner runner = runnerWithFrame();
     TinyApp* app = new TinyApp();
 };
 

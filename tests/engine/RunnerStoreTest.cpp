@@ -53,7 +53,7 @@ TEST_F(RunnerTest, SecondGameOnADataFolderStopsWithoutTouchingTheStore) {
         SCOPED_TRACE(mode.empty() ? "window" : mode[0]);
         std::vector<std::string> args = {"--data-dir", data};
         args.insert(args.end(), mode.begin(), mode.end());
-        runner = Runner();
+        runner = runnerWithFrame();
         app->launched = false;
         testing::internal::CaptureStderr();
         EXPECT_EQ(runArgs(args), 2);
@@ -71,7 +71,7 @@ TEST_F(RunnerTest, SecondGameOnADataFolderStopsWithoutTouchingTheStore) {
 
     // Alone on the folder, a run holds the lock from the start until the
     // runner goes: the caller's last save comes after run().
-    runner = Runner();
+    runner = runnerWithFrame();
     app->quitAtLaunch = false;
     bool heldDuringRun = false;
     runner.addCommand("probe", [&](const std::vector<std::string>&, std::string&) {
@@ -81,7 +81,7 @@ TEST_F(RunnerTest, SecondGameOnADataFolderStopsWithoutTouchingTheStore) {
     EXPECT_EQ(run("probe\n"), 0);
     EXPECT_TRUE(heldDuringRun);
     EXPECT_TRUE(lockIsHeld(lock));
-    runner = Runner();
+    runner = runnerWithFrame();
     EXPECT_FALSE(lockIsHeld(lock));
 }
 
@@ -103,7 +103,7 @@ TEST_F(RunnerTest, FailingSavesAreToldAndALastSaveThatFailedEndsAScriptedRunWith
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ServicesTestDir data;
-        runner = Runner();
+        runner = runnerWithFrame();
         runner.addCommand("full", [&](const std::vector<std::string>&, std::string&) {
             disk.setFull(true);
             return true;

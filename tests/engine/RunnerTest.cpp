@@ -143,7 +143,7 @@ TEST_F(RunnerTest, FrameStatsRowPerFrameAndScreenshotWithoutTheOverlay) {
 
 TEST_F(RunnerTest, FrameStatsPathThatCannotBeWrittenIsRefusedBeforeTheRun) {
     for (const std::string& path : {dir.path(), dir / "no/such/folder/f.csv"}) {
-        runner = Runner();
+        runner = runnerWithFrame();
         testing::internal::CaptureStderr();
         EXPECT_EQ(run("wait 1\n", {"--frame-stats", path}), 2) << path;
         EXPECT_NE(testing::internal::GetCapturedStderr().find("frame-stats: cannot write"),
@@ -276,7 +276,7 @@ TEST_F(RunnerTest, UnopenableStoreStopsAHeadlessOrFixedStepRunAndWarnsAtTheWindo
             args.insert(args.end(), mode.begin(), mode.end());
             std::string what =
                 folder.substr(dir.path().size(), 24) + " " + (mode.empty() ? "window" : mode[0]);
-            runner = Runner();  // options from the last parse would stay
+            runner = runnerWithFrame();  // options from the last parse would stay
             app->launched = false;
             testing::internal::CaptureStderr();
             EXPECT_EQ(runArgs(args), code) << what;
@@ -325,22 +325,13 @@ TEST_F(RunnerTest, DesktopEventsBecomeTouchesKeysAndLifecycle) {
 TEST(RunnerParse, CommandLine) {
     std::string err;
     auto parse = [&err](Runner& r, std::vector<std::string> args) {
-        args.insert(args.begin(), "prog");
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(&a[0]);
-        }
-        testing::internal::CaptureStderr();
-        bool ok = r.parse(static_cast<int>(argv.size()), argv.data());
-        err = testing::internal::GetCapturedStderr();
-        return ok;
+        return parseArgs(r, std::move(args), err);
     };
     Runner a;
     a.options().resourceRoots = {"/built/Resources"};
     a.addOption("seed");
-    ASSERT_TRUE(parse(a, {"--lang", "us", "--seed", "s.txt", "--frames", "0", "--data-dir", "/d"}));
-    EXPECT_EQ(a.options().resourceRoots,
-              (std::vector<std::string>{"/built/Resources", "/built/Resources/lang/us"}));
+    ASSERT_TRUE(parse(a, {"--seed", "s.txt", "--frames", "0", "--data-dir", "/d"}));
+    EXPECT_EQ(a.options().resourceRoots, (std::vector<std::string>{"/built/Resources"}));
     EXPECT_EQ(a.options().extra.at("seed"), "s.txt");
     EXPECT_EQ(a.options().frames, 0);
     EXPECT_EQ(a.options().dataDir, "/d");
@@ -348,18 +339,12 @@ TEST(RunnerParse, CommandLine) {
 
     Runner b;
     ASSERT_TRUE(parse(b, {"--resources", "/r", "--headless"}));
-    EXPECT_EQ(b.options().resourceRoots, (std::vector<std::string>{"/r", "/r/lang/jp"}));
+    EXPECT_EQ(b.options().resourceRoots, (std::vector<std::string>{"/r"}));
     EXPECT_TRUE(b.options().headless);
-    for (const char* lang : {"cn", "tw", "kr"}) {
-        Runner r;
-        ASSERT_TRUE(parse(r, {"--resources", "/r", "--lang", lang})) << lang;
-        EXPECT_EQ(r.options().resourceRoots.back(), std::string("/r/lang/") + lang);
-    }
 
     // An empty --data-dir would quietly mean the default folder, the player's own save.
     const std::vector<std::vector<std::string>> bad = {
-        {"--lang", "../x"}, {"--lang", "KR"}, {"--frames", "ten"}, {"--frames", "-3"},
-        {"--frames"},       {"--seed", "x"},  {"extra"},           {"--data-dir", ""},
+        {"--frames", "ten"}, {"--frames", "-3"}, {"--frames"}, {"--seed", "x"}, {"extra"}, {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         Runner r;
@@ -371,7 +356,6 @@ TEST(RunnerParse, CommandLine) {
     const std::string huge(5 << 20, 'z');
     const std::pair<std::vector<std::string>, std::string> clipped[] = {
         {{"--frames", huge}, "bad frame count "},
-        {{"--lang", huge}, "unknown language "},
         {{"--" + huge}, "unknown option --"},
     };
     for (const auto& [args, message] : clipped) {

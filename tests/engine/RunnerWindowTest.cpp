@@ -38,7 +38,7 @@ protected:
     int runWindowed(const std::string& scriptText, std::vector<std::string> extraArgs = {}) {
         Director::destroyInstance();
         KeyValueStore::destroyInstance();
-        runner = Runner();
+        runner = runnerWithFrame(frameWidth, frameHeight);
         addCommands();
         logged.clear();
         notes.clear();
@@ -52,6 +52,8 @@ protected:
 
     std::string logged;
     std::vector<std::string> notes;
+    int frameWidth = 640;  // what the game names its frame at each start
+    int frameHeight = 1136;
 
 private:
     void addCommands();
@@ -111,12 +113,12 @@ TEST_F(RunnerTest, WindowOptionsOnTheCommandLine) {
         {"1.25", 1.25}, {"0.1", 0.1}, {"8", 8.0},  {"007", 7.0},
     };
     for (const auto& [text, scale] : good) {
-        runner = Runner();
+        runner = runnerWithFrame();
         EXPECT_TRUE(parse({"--window-scale", text})) << text;
         EXPECT_DOUBLE_EQ(runner.options().windowScale, scale) << text;
         EXPECT_FALSE(runner.options().fullscreen) << text;
     }
-    runner = Runner();
+    runner = runnerWithFrame();
     ASSERT_TRUE(parse({"--fullscreen"}));
     EXPECT_TRUE(runner.options().fullscreen);
     EXPECT_EQ(runner.options().windowScale, 0.0);  // no scale: the remembered or default size
@@ -146,7 +148,7 @@ TEST_F(RunnerTest, WindowOptionsOnTheCommandLine) {
         {{"--window-scale", "2", "--headless"}, "are for the window, not --headless"},
     };
     for (const auto& [args, message] : bad) {
-        runner = Runner();
+        runner = runnerWithFrame();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(parse(args)) << args.back().substr(0, 20);
         std::string err = testing::internal::GetCapturedStderr();
@@ -162,7 +164,7 @@ TEST_F(RunnerTest, TheRendererOptionPicksWhatDraws) {
         {{}, "gl"}, {{"--renderer", "gl"}, "gl"}, {{"--renderer", "sdl"}, "sdl"}};
     for (const auto& [args, drawing] : good) {
         Director::destroyInstance();
-        runner = Runner();
+        runner = runnerWithFrame();
         std::string seen;
         runner.addCommand("device", [&seen](const std::vector<std::string>&, std::string&) {
             seen = Director::getInstance()->getRenderer()->getDevice()->name();
@@ -177,7 +179,7 @@ TEST_F(RunnerTest, TheRendererOptionPicksWhatDraws) {
         {{"--renderer"}, "--renderer needs a value"},
     };
     for (const auto& [args, message] : bad) {
-        runner = Runner();
+        runner = runnerWithFrame();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(parse(args)) << args.back();
         std::string err = testing::internal::GetCapturedStderr();
@@ -236,6 +238,14 @@ TEST_F(RunnerWindowTest, TheLastWindowedSizeIsTheNextStartsSize) {
     EXPECT_EQ(notes[1], "320x568");
     ASSERT_EQ(runWindowed("note\n"), 0);
     EXPECT_EQ(notes, (std::vector<std::string>{"320x568"}));
+}
+
+// The first window is the game's frame scaled, not a size the engine knows.
+TEST_F(RunnerWindowTest, TheWindowScaleIsOfTheGamesFrame) {
+    frameWidth = 200;
+    frameHeight = 300;
+    ASSERT_EQ(runWindowed("note\n", {"--window-scale", "1.5"}), 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"300x450"}));
 }
 
 // A file that a crash cut, a hand edit or another program spoiled gives the

@@ -1,6 +1,7 @@
 # Fails when android/jni/Android.mk would build other sources or flags than
 # the CMake build: each NDK module against the CMake target of the same code
-# (eng_static against eng, yomise_game against yomise_game).
+# (eng_static against eng, yomise_game against yomise_game). CMake names a
+# source of a target relative to the folder that made the target.
 #   cmake -DROOT=SRC -DLISTS=cmake-sources.txt -DFLAGS="..." -P CheckAndroidMk.cmake
 execute_process(COMMAND make -s -f tests/ndk/harness.mk ANDROID_MK=android/jni/Android.mk
   WORKING_DIRECTORY ${ROOT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -22,10 +23,11 @@ endfunction()
 
 file(READ ${LISTS} cmake_lists)
 set(failed OFF)
-foreach(pair "eng_static:eng" "yomise_game:yomise_game")
+foreach(pair "eng_static:eng:engine" "yomise_game:yomise_game:.")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 module)
   list(GET pair 1 target)
+  list(GET pair 2 folder)
   # The module's own lines: from its "module" line to the next one.
   string(FIND "${out}" "module ${module}\n" start)
   if(start EQUAL -1)
@@ -38,7 +40,7 @@ foreach(pair "eng_static:eng" "yomise_game:yomise_game")
   string(SUBSTRING "${rest}" 0 ${end} block)
   string(REGEX REPLACE "source ([^\n]*)" "${module} \\1" block "${block}")
   sources_of("${block}" ${module} ${ROOT}/android/jni ndk)
-  sources_of("${cmake_lists}" ${target} ${ROOT} desktop)
+  sources_of("${cmake_lists}" ${target} ${ROOT}/${folder} desktop)
   if(NOT ndk STREQUAL desktop)
     set(only_ndk ${ndk})
     list(REMOVE_ITEM only_ndk ${desktop})

@@ -32,7 +32,7 @@ public:
     Scene* getRunningScene() const { return runningScene_; }
 
     // Visible area and sizes, from the view.
-    Size getWinSize() const;  // the design size
+    Size getWinSize() const;  // the design size; zero without a view
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
 

@@ -27,6 +27,7 @@ public:
     static void setRendererChoice(RendererChoice choice);
     static RendererChoice getRendererChoice();
 
+    // Until the game sets one, the design area is the frame as it opened, shown all (one unit a pixel).
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return design_; }
     Size getFrameSize() const { return frame_; }
@@ -63,8 +64,8 @@ private:
     GLView() = default;
     static GLView* open(const std::string& title, int width, int height, bool headless, unsigned flags);
     void updateScale();
-    Size design_{640, 1136};
-    Size frame_{640, 1136};
+    Size design_;
+    Size frame_;
     ResolutionPolicy policy_ = ResolutionPolicy::SHOW_ALL;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float offsetX_ = 0.0f, offsetY_ = 0.0f;  // letterbox, in pixels

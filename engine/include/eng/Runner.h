@@ -2,7 +2,12 @@
 // or the offscreen surface, runs frames in real time or with a fixed step,
 // feeds mouse, keys and script commands into the director, and handles
 // background/foreground. Game code registers its own script commands.
-// The window: --window-scale S opens it at S times the 640 x 1136 frame,
+// The engine knows nothing of the game it runs: the game names its frame,
+// its languages and the folders a language reads (RunnerOptions) before
+// parse(). A run without a frame size does not start (exit code 1); without
+// languages there is no --lang option; without a rule for the roots the
+// resources folder is the only one.
+// The window: --window-scale S opens it at S times the game's frame,
 // else at the size it had at the end of the last run (window.txt in the
 // data folder), else fitted to the display; --fullscreen and F11 give
 // desktop fullscreen. The letterbox follows every size.
@@ -67,16 +72,26 @@ namespace eng {
 class Application;
 
 struct RunnerOptions {
+    // The resource folders of a language, from the resources folder (--resources, else the first root given).
+    using ResourceRoots =
+        std::function<std::vector<std::string>(const std::string& resources, const std::string& lang)>;
+
+    // The game's frame in pixels: the headless surface and the window's base size; 0 = none given.
+    int frameWidth = 0;
+    int frameHeight = 0;
+    // What --lang accepts, in the order its refusal names them; empty = no --lang.
+    std::vector<std::string> languages;
+    ResourceRoots resourceRootsFor;  // empty = the resources folder alone
     bool headless = false;
     bool fullscreen = false;   // the desktop window starts in desktop fullscreen
-    double windowScale = 0.0;  // first window 640*S x 1136*S; 0 = remembered or default size
+    double windowScale = 0.0;  // first window frameWidth*S x frameHeight*S; 0 = remembered or default size
     int frames = -1;           // fixed step; -1 = real time until quit
     std::string dataDir;       // writable folder; "" = default
     std::string scriptPath;
-    std::string lang = "jp";
+    std::string lang;  // --lang: one of languages; before parse(), the game's default
     std::string logFile;
     std::string frameStatsPath;                // --frame-stats FILE: a CSV row per drawn frame
-    std::vector<std::string> resourceRoots;    // parse() makes them [R, R/lang/<lang>]
+    std::vector<std::string> resourceRoots;    // parse() makes them resourceRootsFor(R, lang)
     std::string title = "eng";                 // window title
     std::map<std::string, std::string> extra;  // --name value pairs the game registered
     bool driven = false;                       // a frame driver runs the frames
