@@ -211,7 +211,7 @@ TEST_F(DirectorFrame, StatsOverlayDrawsBottomLeftWhenAFontIsFound) {
     std::vector<std::string> roots = FileUtils::getInstance()->getResourceRoots();
     EXPECT_EQ(inkNearCorner(), 0);  // no "font.ttf" yet: skipped silently
 
-    std::string dir = testing::TempDir() + "render_test_stats";
+    std::string dir = testing::TempDir() + "render_test_stats_" + std::to_string(getpid());
     mkdir(dir.c_str(), 0755);
     std::string link = dir + "/font.ttf";
     std::remove(link.c_str());

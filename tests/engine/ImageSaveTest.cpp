@@ -26,7 +26,7 @@ std::vector<unsigned char> Noise(int w, int h) {
 }
 
 TEST(ImageSave, APlaceThatRefusesTheBytesFailsTheSave) {
-    const std::string folder = testing::TempDir() + "image_save_test_folder";
+    const std::string folder = testing::TempDir() + "image_save_test_folder_" + std::to_string(getpid());
     ::mkdir(folder.c_str(), 0755);
     const struct {
         const char* what;

@@ -230,7 +230,7 @@ TEST(ImageFile, RawPixelsSurviveAPngRoundTripWithAndWithoutAlpha) {
     const unsigned char pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255};
     Image image;
     ASSERT_TRUE(image.initWithRawData(pixels, sizeof pixels, 2, 2, 8));
-    std::string path = testing::TempDir() + "render_test_roundtrip.png";
+    std::string path = testing::TempDir() + "render_test_roundtrip_" + std::to_string(getpid()) + ".png";
     for (bool toRGB : {false, true}) {
         ASSERT_TRUE(image.saveToFile(path, toRGB));
         Image back;
@@ -253,7 +253,7 @@ TEST(ImageFile, BadInputIsRefused) {
     EXPECT_FALSE(image.initWithRawData(nullptr, 16, 2, 2, 8));
     EXPECT_FALSE(image.initWithRawData(pixels, 16, 0x7fffffff, 0x7fffffff, 8));
     EXPECT_FALSE(image.saveToFile(testing::TempDir() + "render_test_empty.png"));
-    std::string garbage = testing::TempDir() + "render_test_garbage.png";
+    std::string garbage = testing::TempDir() + "render_test_garbage_" + std::to_string(getpid()) + ".png";
     FILE* f = std::fopen(garbage.c_str(), "wb");
     std::fputs("not a picture", f);
     std::fclose(f);

@@ -19,7 +19,8 @@ protected:
     // yomise ARGS headless on the folder res in the test's folder, stdout and stderr to out.txt.
     int Run(const std::string& args) const {
         return ExitCode("cd " + Quoted(dir) + " && " + Quoted(Env("YOMISE_BIN") + "/yomise") +
-                        " --headless --host none --data-dir data --resources res " + args + " > out.txt 2>&1");
+                        " --headless --host none --data-dir data --resources res " + args +
+                        " > out.txt 2>&1");
     }
     void Strings(const std::string& folder) const {
         std::filesystem::create_directories(dir + "/res/" + folder);
@@ -29,8 +30,8 @@ protected:
 };
 
 uint32_t BigEndian(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
-           uint8_t(s[at + 3]);
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 |
+           uint32_t(uint8_t(s[at + 2])) << 8 | uint8_t(s[at + 3]);
 }
 
 }  // namespace
@@ -43,8 +44,14 @@ TEST_F(DesktopGameFactsTest, ALanguageReadsItsOwnFolderAfterTheSharedOne) {
         std::string found;
     } cases[] = {
         {"Japanese by default", {"lang/jp/localize_jp", "lang/us/localize_us"}, "", "lang/jp/localize_jp"},
-        {"English asked for", {"lang/jp/localize_jp", "lang/us/localize_us"}, "--lang us", "lang/us/localize_us"},
-        {"Korean asked for", {"lang/kr/localize_kr", "lang/tw/localize_tw"}, "--lang kr", "lang/kr/localize_kr"},
+        {"English asked for",
+         {"lang/jp/localize_jp", "lang/us/localize_us"},
+         "--lang us",
+         "lang/us/localize_us"},
+        {"Korean asked for",
+         {"lang/kr/localize_kr", "lang/tw/localize_tw"},
+         "--lang kr",
+         "lang/kr/localize_kr"},
         {"the shared folder first", {"localize_cn", "lang/cn/localize_cn"}, "--lang cn", "localize_cn"},
     };
     for (const auto& c : cases) {
