@@ -84,7 +84,6 @@ private:
     void UpdateRewardPrompt();
     bool UpdateInStreets(float dt);  // false: the tutorial holds the streets still
     void UpdateReturnArrivals();
-    void UpdateCoinsAndPieces(float dt);
     void UpdateTitle(float dt);
     void UpdateBlink(float dt);
     void UpdateStreetActors(float dt);

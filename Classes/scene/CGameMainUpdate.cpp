@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "actors/CBalloon.h"
-#include "actors/CMoney.h"
-#include "actors/COmoide.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
 #include "platform/HostBridge.h"
@@ -154,33 +152,9 @@ bool CGameMain::UpdateInStreets(float dt) {
         iconManager->Update(dt);
     if (ui)
         ui->Update(dt);
-    UpdateCoinsAndPieces(dt);
-    gm->UpdateMoneyEffect(dt);
-    gm->UpdateOmoideEffect(dt);
-    gm->UpdateStarEffect(dt);
-    gm->OffIsCountSe(dt);
+    gm->UpdatePickups(dt);
     UpdateRevueTrigger();
     return true;
-}
-
-void CGameMain::UpdateCoinsAndPieces(float dt) {
-    GameManager* gm = GameManager::GetInstance();
-    for (int i = 0; i < GameManager::kMoneySlots; ++i) {
-        CMoney* coin = gm->GetMoneyPtr(i);
-        if (!coin)
-            continue;
-        coin->Update(dt);
-        if (coin->CanDelete())
-            gm->DelMoney(i);
-    }
-    for (int i = 0; i < GameManager::kOmoideSlots; ++i) {
-        COmoide* piece = gm->GetOmoidePtr(i);
-        if (!piece)
-            continue;
-        piece->Update(dt);
-        if (piece->CanDelete())
-            gm->DelOmoide(i);
-    }
 }
 
 void CGameMain::UpdateTitle(float dt) {

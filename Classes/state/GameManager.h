@@ -221,6 +221,12 @@ public:
     void UpdateMoneyEffect(float dt);
     void UpdateOmoideEffect(float dt);
     void UpdateStarEffect(float dt);
+    // Coins, then memory pieces, slot by slot; one that is done frees its
+    // slot in the same frame. UpdatePickups is the streets' frame for them:
+    // coins, pieces, the three effect tables, then the count-sound throttle.
+    void UpdateMoney(float dt);
+    void UpdateOmoide(float dt);
+    void UpdatePickups(float dt);
     void DelMoney(int i);
     void DelOmoide(int i);
     void CreateHelp();

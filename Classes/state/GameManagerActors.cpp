@@ -89,6 +89,19 @@ void DeleteTable(T* (&table)[N]) {
 
 // Coins and memory pieces drop their sprites in their destructors.
 template <typename T, int N>
+void UpdateTableNoSprite(T* (&table)[N], float dt) {
+    for (T*& actor : table) {
+        if (!actor)
+            continue;
+        actor->Update(dt);
+        if (actor->CanDelete()) {
+            delete actor;
+            actor = nullptr;
+        }
+    }
+}
+
+template <typename T, int N>
 void DeleteTableNoSprite(T* (&table)[N]) {
     for (T*& actor : table) {
         delete actor;
@@ -445,6 +458,22 @@ void GameManager::UpdateOmoideEffect(float dt) {
 }
 void GameManager::UpdateStarEffect(float dt) {
     UpdateTable(starEffects, dt);
+}
+
+void GameManager::UpdateMoney(float dt) {
+    UpdateTableNoSprite(moneys, dt);
+}
+void GameManager::UpdateOmoide(float dt) {
+    UpdateTableNoSprite(omoides, dt);
+}
+
+void GameManager::UpdatePickups(float dt) {
+    UpdateMoney(dt);
+    UpdateOmoide(dt);
+    UpdateMoneyEffect(dt);
+    UpdateOmoideEffect(dt);
+    UpdateStarEffect(dt);
+    OffIsCountSe(dt);
 }
 
 void GameManager::DelMoney(int i) {
