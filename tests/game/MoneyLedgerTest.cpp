@@ -3,19 +3,18 @@
 #include <functional>
 
 #include "ActorTestFixture.h"
-#include "actors/CMoney.h"
 #include "debug/MoneyLedger.h"
 
 namespace {
 
 class MoneyLedgerTest : public ActorTest {
 protected:
-    // A coin made by a tap, as a customer makes it.
-    static void MakeCoin() { gm()->SetMoney(0, new CMoney(eng::Vec2(320, 300), false)); }
-    // The coin reaches the wallet, as the main loop lets it.
+    // A coin made by a tap on a customer.
+    static void MakeCoin() { TapCustomer(kOneCoin, eng::Vec2(320, 300)); }
+    // The coin reaches the wallet through the streets' frames.
     static void LandCoin() {
-        while (!gm()->GetMoneyPtr(0)->CanDelete()) gm()->GetMoneyPtr(0)->Update(1.0f / 60.0f);
-        gm()->DelMoney(0);
+        for (int frame = 0; frame < 600 && gm()->GetMoneyPtr(0); ++frame) gm()->UpdatePickups(1.0f / 60.0f);
+        ASSERT_EQ(gm()->GetMoneyPtr(0), nullptr) << "the coin never arrived";
     }
 };
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ActorTestFixture.h"
+#include "DumpedState.h"
 #include "actors/CMoney.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
-#include "state/StateDump.h"
 
 namespace {
 
@@ -23,32 +23,12 @@ protected:
         gm()->SeedRandom(20240823);
     }
 
-    // What a tapped customer does: one coin per 25 of its price.
-    static void Pay(const eng::Vec2& point, bool isUp, int coins) {
-        for (int i = 0; i < GameManager::kMoneySlots && coins > 0; ++i) {
-            if (!gm()->GetMoneyPtr(i)) {
-                gm()->SetMoney(i, new CMoney(point, isUp));
-                --coins;
-            }
-        }
-    }
-
-    // The coin part of the main loop; returns the number of arrivals.
+    // One frame of the streets for the coins, by the game's own update;
+    // returns the number that arrived.
     static int Frame(float dt = kFrame) {
-        int arrived = 0;
-        for (int i = 0; i < GameManager::kMoneySlots; ++i) {
-            CMoney* coin = gm()->GetMoneyPtr(i);
-            if (!coin)
-                continue;
-            coin->Update(dt);
-            if (coin->CanDelete()) {
-                gm()->DelMoney(i);
-                ++arrived;
-            }
-        }
-        gm()->UpdateMoneyEffect(dt);
-        gm()->OffIsCountSe(dt);
-        return arrived;
+        const size_t before = Coins().size();
+        gm()->UpdatePickups(dt);
+        return int(before - Coins().size());
     }
 
     static std::vector<const CMoney*> Coins() {
@@ -63,12 +43,7 @@ protected:
     static int CountSounds() { return Plays("SYS_008.mp3"); }
 
     // Live entries of the money-effect table, read from the state dump.
-    static int MoneyEffects() {
-        std::string json = DumpStateJson();
-        size_t begin = json.find("\"moneyEffects\":[");
-        size_t end = json.find(']', begin);
-        return int(std::count(json.begin() + begin, json.begin() + end, '{'));
-    }
+    static size_t MoneyEffects() { return DumpedState().Count("moneyEffects"); }
 
     static void SetMoneyTo(int amount) { gm()->AddMoney(amount - gm()->GetMoney()); }
 };
@@ -76,12 +51,12 @@ protected:
 TEST_F(MoneyTest, PriceIsCountedInFlightAtOnceAndPaidPerArrivalUpToTheCap) {
     struct Case {
         int startMoney;
-        int coins;
+        int coins;  // a customer of sixteen coins is tapped
     } cases[] = {{1000, 16}, {999990, 16}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startMoney);
         SetMoneyTo(c.startMoney);
-        Pay(eng::Vec2(320, 500), false, c.coins);
+        TapCustomer(kSixteenCoins, eng::Vec2(320, 500));
         EXPECT_EQ(gm()->GetWaitMoney(), 25 * c.coins);
         EXPECT_EQ(gm()->GetMoney(), c.startMoney);
         int arrived = 0;
@@ -100,23 +75,27 @@ TEST_F(MoneyTest, ArrivalsWithinATenthOfASecondShareOneCountSound) {
     const int kSeed = 99;
     for (int i = 0; i < 16; ++i) {
         gm()->SeedRandom(kSeed);
-        Pay(eng::Vec2(400, 300), false, 1);
+        TapCustomer(kOneCoin, eng::Vec2(400, 300));
     }
     int frames = 0;
     while (Frame() == 0 && frames < 600) ++frames;
     EXPECT_TRUE(Coins().empty()) << "all sixteen arrive in the same frame";
     EXPECT_EQ(CountSounds(), 1);
-    EXPECT_EQ(MoneyEffects(), 16);
+    EXPECT_EQ(MoneyEffects(), 16u);
+    // The effect tables run after the coins: each flash has had its first frame.
+    const DumpedState dump;
+    for (size_t i = 0; i < MoneyEffects(); ++i)
+        EXPECT_FLOAT_EQ(float(dump.Number("moneyEffects." + std::to_string(i) + ".time")), kFrame) << i;
 
     // The throttle lets the next coin sound once it has run out.
     gm()->SeedRandom(kSeed);
-    Pay(eng::Vec2(400, 300), false, 1);
+    TapCustomer(kOneCoin, eng::Vec2(400, 300));
     while (Frame() == 0 && frames < 1200) ++frames;
     EXPECT_EQ(CountSounds(), 2);
 }
 
 TEST_F(MoneyTest, CountSoundsAreAtLeastATenthOfASecondApart) {
-    Pay(eng::Vec2(200, 700), false, 16);
+    TapCustomer(kSixteenCoins, eng::Vec2(200, 700));
     std::vector<int> soundFrames;
     for (int frame = 0; frame < 600 && !Coins().empty(); ++frame) {
         int before = CountSounds();
@@ -132,7 +111,7 @@ TEST_F(MoneyTest, CountSoundsAreAtLeastATenthOfASecondApart) {
 
 TEST_F(MoneyTest, CoinsAreHiddenDuringTheDayChangeButStillArrive) {
     SetMoneyTo(0);
-    Pay(eng::Vec2(500, 200), false, 8);
+    TapCustomer(kEightCoins, eng::Vec2(500, 200));
     for (int i = 0; i < 40; ++i) Frame();  // past the spiral
     ASSERT_EQ(Coins().size(), 8u);
     gm()->SetIsDayChange(true);
@@ -181,8 +160,7 @@ TEST_F(MoneyTest, CoinIsDrawnAtItsStreetPositionPlusScrollAndFontCorrection) {
 }
 
 TEST_F(MoneyTest, CoinSpiralsBesideTheCustomerWhileGrowingThenHeadsForTheIcon) {
-    const eng::Vec2 point(520, 260);
-    Pay(point, false, 1);
+    const eng::Vec2 point = TapCustomer(kOneCoin, eng::Vec2(520, 260));
     const CMoney* coin = Coins().at(0);
     for (int frame = 1; frame <= 30; ++frame) {
         Frame();

@@ -2,16 +2,16 @@
 // until the piece settles, the flight to the money icon and what its
 // arrival does, the count sound shared with the coins, the day change, and
 // where a piece is drawn.
-#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ActorTestFixture.h"
+#include "DumpedState.h"
 #include "RewardPictures.h"
 #include "actors/COmoide.h"
 #include "eng/AudioEngine.h"
 #include "eng/Sprite.h"
-#include "state/StateDump.h"
 
 namespace {
 
@@ -36,22 +36,15 @@ protected:
         return nullptr;
     }
 
-    // The piece part of the main loop; returns the number of arrivals.
-    static int Frame(bool countSeRunsOut = true) {
-        int arrived = 0;
-        for (int i = 0; i < GameManager::kOmoideSlots; ++i) {
-            COmoide* piece = gm()->GetOmoidePtr(i);
-            if (!piece)
-                continue;
-            piece->Update(kFrame);
-            if (piece->CanDelete()) {
-                gm()->DelOmoide(i);
-                ++arrived;
-            }
-        }
-        if (countSeRunsOut)
-            gm()->OffIsCountSe(kFrame);
-        return arrived;
+    // One frame of the streets for the pieces, by the game's own update;
+    // returns the number that arrived. coinSounds: a coin plays the count
+    // sound in the same frame (coins are updated before pieces).
+    static int Frame(bool coinSounds = false) {
+        const int before = LivePieces();
+        if (coinSounds)
+            gm()->OnIsCountSe();
+        gm()->UpdatePickups(kFrame);
+        return before - LivePieces();
     }
 
     static int LivePieces() {
@@ -74,14 +67,11 @@ protected:
 
     // The pick-up effects' positions, read from the state dump.
     static std::vector<eng::Vec2> OmoideEffects() {
-        std::string json = DumpStateJson();
-        size_t at = json.find("\"omoideEffects\":[");
-        size_t end = json.find(']', at);
+        const DumpedState dump;
         std::vector<eng::Vec2> out;
-        while ((at = json.find("\"x\":", at)) < end) {
-            float x = std::stof(json.substr(at + 4));
-            at = json.find("\"y\":", at);
-            out.emplace_back(x, std::stof(json.substr(at + 4)));
+        for (size_t i = 0; i < dump.Count("omoideEffects"); ++i) {
+            const std::string effect = "omoideEffects." + std::to_string(i);
+            out.emplace_back(float(dump.Number(effect + ".x")), float(dump.Number(effect + ".y")));
         }
         return out;
     }
@@ -155,13 +145,13 @@ TEST_F(OmoideTest, FlightShrinksThePieceAndClosesOnTheIcon) {
 TEST_F(OmoideTest, CountSoundIsSharedWithTheCoins) {
     struct Case {
         const char* name;
-        bool coinJustSounded;
+        bool coinSounds;  // in every frame, before the pieces
         int pieces;
         int sounds;
     } cases[] = {
         {"one piece", false, 1, 1},
         {"two pieces in one frame", false, 2, 1},
-        {"a coin sounded just now", true, 1, 0},
+        {"a coin sounds in the same frame", true, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,10 +160,8 @@ TEST_F(OmoideTest, CountSoundIsSharedWithTheCoins) {
             gm()->SeedRandom(7);
             Drop(eng::Vec2(200, 300), false, i);
         }
-        if (c.coinJustSounded)
-            gm()->OnIsCountSe();
         int arrived = 0, frames = 0;
-        for (; arrived == 0 && frames < 900; ++frames) arrived = Frame(!c.coinJustSounded);
+        for (; arrived == 0 && frames < 900; ++frames) arrived = Frame(c.coinSounds);
         EXPECT_EQ(arrived, c.pieces);
         EXPECT_EQ(CountSounds(), c.sounds);
         RunUntilAllArrived();  // the next case starts with a quiet flag
@@ -186,9 +174,14 @@ TEST_F(OmoideTest, HiddenDuringTheDayChangeButStillArrives) {
     for (int i = 0; i < 3; ++i) pieces.push_back(Drop(eng::Vec2(150.0f + 150.0f * i, 250), false, i));
     for (int i = 0; i < 10; ++i) Frame();  // in the air, bouncing
     gm()->SetIsDayChange(true);
-    int frames = 0;
+    int frames = 0, arrived = 0;
     for (; frames < 900 && LivePieces() > 0; ++frames) {
-        Frame();
+        const int now = Frame();
+        arrived += now;
+        if (now > 0) {
+            // A flash made in this frame has had one update and lasts longer.
+            EXPECT_GE(OmoideEffects().size(), size_t(now)) << "frame " << frames;
+        }
         for (int slot = 0; slot < GameManager::kOmoideSlots; ++slot) {
             if (const COmoide* p = gm()->GetOmoidePtr(slot)) {
                 ASSERT_FALSE(p->GetSprite()->isVisible()) << "frame " << frames;
@@ -196,7 +189,7 @@ TEST_F(OmoideTest, HiddenDuringTheDayChangeButStillArrives) {
         }
     }
     EXPECT_EQ(LivePieces(), 0);
-    EXPECT_EQ(OmoideEffects().size(), 3u);
+    EXPECT_EQ(arrived, 3);
     gm()->SetIsDayChange(false);
     const COmoide* after = Drop(eng::Vec2(320, 400), false, 5);
     Frame();
@@ -262,12 +255,15 @@ TEST_F(OmoideTest, FollowsTheScrollWhileInTheAir) {
 TEST_F(OmoideTest, StateDumpCarriesEachPiece) {
     Drop(eng::Vec2(320, 400), false, 7);
     for (int i = 0; i < 80; ++i) Frame();  // past the first bounce
-    std::string json = DumpStateJson();
-    size_t at = json.find("\"omoides\":[{\"slot\":0,\"type\":7,\"state\":0,\"x\":");
-    ASSERT_NE(at, std::string::npos) << json.substr(0, 400);
-    std::string entry = json.substr(at, json.find('}', at) - at);
-    for (const char* field : {"\"entry\":37", "\"velocityX\":", "\"velocityY\":", "\"bounces\":1,"})
-        EXPECT_NE(entry.find(field), std::string::npos) << field << " in " << entry;
+    const DumpedState dump;
+    ASSERT_EQ(dump.Count("omoides"), 1u) << dump.Text("omoides");
+    const std::pair<const char*, const char*> fields[] = {
+        {"slot", "0"}, {"type", "7"}, {"state", "0"}, {"entry", "37"}, {"bounces", "1"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(dump.Text(std::string("omoides.0.") + f.first), f.second) << f.first;
+    for (const char* number : {"x", "y", "velocityX", "velocityY"})
+        EXPECT_FALSE(std::isnan(dump.Number(std::string("omoides.0.") + number))) << number;
 }
 
 }  // namespace
