@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "JsonChecker.h"
+#include "DumpedState.h"
 #include "ProcessHelpers.h"
 
 namespace {
@@ -35,21 +35,16 @@ protected:
         return ExitCode("cd " + Quoted(dir) + " && " + Quoted(Env("YOMISE_BIN") + "/yomise") +
                         " --headless --host none --data-dir data --seed 5 " + args + " > out.txt 2>&1");
     }
-    JsonChecker Dump(const std::string& name) const {
-        JsonChecker dump(ReadFile(dir + "/" + name));
-        EXPECT_TRUE(dump.Valid()) << name;
-        return dump;
+    DumpedState Dump(const std::string& name) const {
+        SCOPED_TRACE(name);
+        return DumpedState(ReadFile(dir + "/" + name));
     }
-    static long long Number(JsonChecker& dump, const std::string& member) {
-        return std::stoll(dump.members[member]);
+    // Seconds of the clock stay exact in the reader's doubles.
+    static long long Number(const DumpedState& dump, const std::string& member) {
+        return static_cast<long long>(dump.Number(member));
     }
-    static int Visitors(JsonChecker& dump) {
-        int n = 0;
-        for (const char* street : {"upCustomers", "downCustomers"}) {
-            const std::string& list = dump.members[street];
-            for (size_t at = 0; (at = list.find("\"slot\"", at)) != std::string::npos; ++at) ++n;
-        }
-        return n;
+    static size_t Visitors(const DumpedState& dump) {
+        return dump.Count("upCustomers") + dump.Count("downCustomers");
     }
 };
 
@@ -60,21 +55,21 @@ TEST_F(ClockLimitRunTest, AnAttractionBoughtAfterTheLimitBringsItsVisitorsEndsAn
     ASSERT_EQ(Run("--script play.txt --start-time " + std::to_string(kStart)), 0)
         << ReadFile(dir + "/out.txt");
 
-    JsonChecker bought = Dump("bought.json");
+    const DumpedState bought = Dump("bought.json");
     const long long start = Number(bought, "createStartTime");
     EXPECT_GT(start, kLimit) << "bought after the limit";
-    EXPECT_EQ(bought.members["canCreateCustomer"], "true");
-    EXPECT_GE(Visitors(bought), 2) << "25 s at a visitor every 10 s";
+    EXPECT_EQ(bought.Text("canCreateCustomer"), "true");
+    EXPECT_GE(Visitors(bought), 2u) << "25 s at a visitor every 10 s";
     EXPECT_EQ(Number(bought, "lastClock"), start + 25) << "the clock goes on past the limit";
 
-    JsonChecker over = Dump("over.json");
-    EXPECT_EQ(over.members["canCreateCustomer"], "false") << "the half hour is over";
+    const DumpedState over = Dump("over.json");
+    EXPECT_EQ(over.Text("canCreateCustomer"), "false") << "the half hour is over";
     EXPECT_EQ(Number(over, "lastClock"), start + 25 + 1800 + 1);
 
     // The next run reads the attraction's start as the save after the limit wrote it.
     ASSERT_EQ(Run("--frames 30 --dump-state again.json --start-time " + std::to_string(kLater)), 0)
         << ReadFile(dir + "/out.txt");
-    JsonChecker again = Dump("again.json");
+    const DumpedState again = Dump("again.json");
     EXPECT_EQ(Number(again, "createStartTime"), start);
     EXPECT_EQ(Number(again, "lastClock"), kLater);
 }

@@ -69,11 +69,4 @@ protected:
         for (int i = 0; i < GameManager::kMoneySlots; ++i) n += gm()->GetMoneyPtr(i) != nullptr;
         return n;
     }
-
-    // The value of an integer field of the state dump.
-    static long long DumpedInt(const std::string& json, const std::string& field) {
-        std::string key = "\"" + field + "\":";
-        size_t at = json.find(key);
-        return at == std::string::npos ? -1 : std::stoll(json.substr(at + key.size()));
-    }
 };

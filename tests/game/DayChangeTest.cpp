@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "DumpedState.h"
 #include "FireworksFixture.h"
 #include "eng/Sprite.h"
-#include "state/StateDump.h"
 
 namespace {
 
@@ -191,18 +191,22 @@ TEST_F(DayChangeTest, TheDumpCarriesTheDayAndEveryShell) {
     StandOn(GameManager::SCREEN_PLAY2);
     gm()->SetDayChange();
     for (int i = 0; i < 280; ++i) StandingFrame();  // the first shell has burst
-    const std::string json = DumpStateJson();
-    EXPECT_NE(json.find("\"isDayChange\":true"), std::string::npos);
-    EXPECT_NE(json.find("\"dayChangeReturnState\":2"), std::string::npos);
+    const DumpedState dump;
+    EXPECT_EQ(dump.Text("isDayChange"), "true");
+    EXPECT_EQ(dump.Text("dayChangeReturnState"), "2");
     const CFireworksManager* first = Shells().front();
     ASSERT_EQ(first->GetState(), CFireworksManager::STATE_EXPLODED);
-    const std::string entry =
-        "\"fireworks\":[{\"slot\":0,\"type\":" + std::to_string(first->GetType()) + ",\"state\":2,";
-    EXPECT_NE(json.find(entry), std::string::npos) << json.substr(json.find("\"fireworks\""), 300);
-    const std::string counts = "\"pattern\":" + std::to_string(first->GetPattern()) +
-                               ",\"frame\":" + std::to_string(first->GetFrame()) +
-                               ",\"sparks\":100,\"tails\":";
-    EXPECT_NE(json.find(counts), std::string::npos);
+    const std::pair<const char*, std::string> fields[] = {
+        {"slot", "0"},
+        {"type", std::to_string(first->GetType())},
+        {"state", "2"},
+        {"pattern", std::to_string(first->GetPattern())},
+        {"frame", std::to_string(first->GetFrame())},
+        {"sparks", "100"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(dump.Text(std::string("fireworks.0.") + f.first), f.second) << f.first;
+    EXPECT_TRUE(dump.Has("fireworks.0.tails"));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "DumpedState.h"
 #include "GameStateFixture.h"
 #include "RewardPictures.h"
 #include "actors/CFeverChara.h"
-#include "state/StateDump.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         return f;
     }
 
-    static bool HasFeverChara() { return DumpStateJson().find("\"feverChara\":null") == std::string::npos; }
+    static bool HasFeverChara() { return DumpedState().Has("feverChara"); }
 
     RewardPictures pictures{FeverPictures()};
 };
@@ -79,8 +79,9 @@ TEST_F(FeverCharaTest, ComesFifteenSecondsIntoTheFirstAttractionThenEveryFiveMin
         if (has && !had)
             arrivals.push_back(f);
         if (has && !had && arrivals.size() == 2) {
-            EXPECT_NE(DumpStateJson().find("\"feverChara\":{\"type\":0,\"state\":5"), std::string::npos)
-                << "the stale answer sent it away";
+            const DumpedState dump;
+            EXPECT_EQ(dump.Text("feverChara.type"), "0");
+            EXPECT_EQ(dump.Text("feverChara.state"), "5") << "the stale answer sent it away";
         }
         had = has;
     }

@@ -3,8 +3,8 @@
 // following their levels, and the layer's part of the state dump.
 #include <cmath>
 
+#include "DumpedState.h"
 #include "MainSceneFixture.h"
-#include "state/StateDump.h"
 
 namespace {
 
@@ -185,17 +185,19 @@ TEST_F(MainSceneTest, StallsAppearTheFrameAfterTheirLevelRises) {
 
 TEST_F(MainSceneTest, StateDumpHoldsTheLayerFieldsByName) {
     Boot();
-    std::string before = DumpStateJson();
-    EXPECT_NE(before.find("\"mainScene\":{\"bg01Sprite\":null,\"bg02Sprite\":null"), std::string::npos);
-    EXPECT_NE(before.find("\"logo\":{\"x\":320,\"y\":568,\"visible\":true,\"opacity\":255,\"rotation\":0,"
-                          "\"texture\":\"logobg.png\"}"),
-              std::string::npos);
+    const DumpedState before;
+    EXPECT_EQ(before.Text("mainScene.bg01Sprite"), "null");
+    EXPECT_EQ(before.Text("mainScene.bg02Sprite"), "null");
+    EXPECT_EQ(
+        before.Text("mainScene.logo"),
+        "{\"x\":320,\"y\":568,\"visible\":true,\"opacity\":255,\"rotation\":0,\"texture\":\"logobg.png\"}");
     Shutdown();
     OpenFreshState();
     BootToStreets();
-    std::string after = DumpStateJson();
-    EXPECT_NE(after.find("\"bg02Sprite\":{\"x\":320,\"y\":1904,"), std::string::npos);
-    EXPECT_NE(after.find("\"logo\":null"), std::string::npos);
-    EXPECT_NE(after.find("\"isTitleTapped\":true"), std::string::npos);
-    EXPECT_NE(after.find("\"textureListCount\":3"), std::string::npos);
+    const DumpedState after;
+    EXPECT_EQ(after.Text("mainScene.bg02Sprite.x"), "320");
+    EXPECT_EQ(after.Text("mainScene.bg02Sprite.y"), "1904");
+    EXPECT_EQ(after.Text("mainScene.logo"), "null");
+    EXPECT_EQ(after.Text("mainScene.isTitleTapped"), "true");
+    EXPECT_EQ(after.Text("mainScene.textureListCount"), "3");
 }

@@ -3,6 +3,7 @@
 // purchase unlocks and saves, and taps that must change nothing.
 #include <string>
 
+#include "DumpedState.h"
 #include "MainSceneFixture.h"
 #include "eng/Label.h"
 #include "state/JsonWriter.h"
@@ -271,10 +272,12 @@ TEST_F(ShopWindowTest, ThePopUpHoldsTheWindowOpenUntilItsCloseButtonIsTapped) {
         GameManager::GetSpriteRect(Probe().iconManager()->GetMainIcon(0), 0.9f, 0.6f).containsPoint(kClose));
     const size_t nodes = gm()->GetMainScene()->getChildren().size();
     Tap(StallIcon(0));
-    const std::string dump = Dump();
-    for (const char* field :
-         {"\"touchDownIndex\":5", "\"selectedShop\":0", "\"isDetailWindow\":true", "\"isDetailShown\":true"})
-        EXPECT_NE(dump.find(field), std::string::npos) << field << " in " << dump;
+    const DumpedState dump(Dump());
+    const std::pair<const char*, const char*> fields[] = {{"touchDownIndex", "5"},
+                                                          {"selectedShop", "0"},
+                                                          {"isDetailWindow", "true"},
+                                                          {"isDetailShown", "true"}};
+    for (const auto& f : fields) EXPECT_EQ(dump.Text(f.first), f.second) << f.first;
 
     Tap(kEventBarIcon);
     ASSERT_EQ(Shop(), shop) << "the bar leaves a window with its pop-up alone";

@@ -2,13 +2,13 @@
 // for the next one, the fever character's schedule, and the throttle of the
 // coin-count sound.
 #include "CustomerTestFixture.h"
-#include "state/StateDump.h"
+#include "DumpedState.h"
 
 namespace {
 
 class SpawnActorTablesTest : public CustomerTest {
 protected:
-    static bool HasFeverChara() { return DumpStateJson().find("\"feverChara\":null") == std::string::npos; }
+    static bool HasFeverChara() { return DumpedState().Has("feverChara"); }
 };
 
 TEST_F(SpawnActorTablesTest, TouchedCustomerLeavesAndItsSlotIsFreed) {

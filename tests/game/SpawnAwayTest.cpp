@@ -2,8 +2,8 @@
 // or ended while away, fever running or ended while away, and a stored
 // interval that cannot time arrivals.
 #include "CustomerTestFixture.h"
+#include "DumpedState.h"
 #include "eng/AudioEngine.h"
-#include "state/StateDump.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_F(SpawnAwayTest, EveryBranchCreatesTheArrivalsOfTheTimeAway) {
         EXPECT_EQ(gm()->GetCanCreateCustomer(), c.running);
         EXPECT_EQ(gm()->GetIsFeverTime(), c.feverAfter);
         EXPECT_EQ(gm()->GetCreateCustomerCount(), c.countAfter);
-        EXPECT_EQ(DumpedInt(DumpStateJson(), "feverCount"), c.feverCountAfter);
+        EXPECT_EQ(DumpedState().Number("feverCount"), c.feverCountAfter);
         bool feverEnded = c.feverStart >= 0 && !c.feverAfter;
         EXPECT_EQ(eng::AudioEngine::getInstance()->getCurrentMusic(), feverEnded ? "BGM_001.mp3" : "");
     }

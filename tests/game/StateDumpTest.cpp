@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "../common/DecimalCommaLocale.h"
+#include "DumpedState.h"
 #include "GameStateFixture.h"
 #include "JsonChecker.h"
 #include "actors/CCustomer.h"
@@ -61,29 +62,36 @@ TEST_F(StateDumpTest, DumpIsValidJsonWithTablesStoreAndAudio) {
 
     const std::string json = DumpStateJson();
     EXPECT_TRUE(JsonChecker(json).Valid()) << json;
-    for (const char* part : {
-             "\"screenState\":0",
-             "\"money\":0",
-             "\"waitMoney\":25",
-             "\"mainScene\":null",
-             "\"ui\":null",
-             "\"help\":null",
-             "\"upCustomers\":[]",
-             "\"downCustomers\":[{\"slot\":0,\"type\":7,\"state\":0,\"x\":",
-             "\"moneys\":[{\"slot\":3,\"type\":0,\"state\":0,\"x\":",
-             "\"notices\":[{\"slot\":1,\"type\":1,",
-             "\"shopLevels\":[0,0,0,0,0]",
-             "\"isCollection\":[false,",
-             "\"store\":{",
-             "\"save\":1",
-             "\"Bgm\":false",
-             "\"createTiming\":0",
-             "\"bad\\u0001key\xEF\xBF\xBD\":1",
-             "\"audio\":{\"effects\":[\"SYS_006.mp3\",\"SYS_001.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\","
-             "\"loop\":true}}",
-         }) {
-        EXPECT_TRUE(Contains(json, part)) << part;
-    }
+    const DumpedState dump(json);
+    const std::pair<const char*, const char*> values[] = {
+        {"screenState", "0"},
+        {"money", "0"},
+        {"waitMoney", "25"},
+        {"mainScene", "null"},
+        {"ui", "null"},
+        {"help", "null"},
+        {"upCustomers", "[]"},
+        {"downCustomers.0.slot", "0"},
+        {"downCustomers.0.type", "7"},
+        {"downCustomers.0.state", "0"},
+        {"moneys.0.slot", "3"},
+        {"moneys.0.type", "0"},
+        {"moneys.0.state", "0"},
+        {"notices.0.slot", "1"},
+        {"notices.0.type", "1"},
+        {"shopLevels", "[0,0,0,0,0]"},
+        {"isCollection.0", "false"},
+        {"store.Bgm", "false"},
+        {"createTiming", "0"},
+        {"store.save", "1"},
+        {"store.bad\x01key\xEF\xBF\xBD", "1"},  // a key that is not text comes out as text
+        {"audio",
+         "{\"effects\":[\"SYS_006.mp3\",\"SYS_001.mp3\"],\"music\":{\"name\":\"BGM_001.mp3\",\"loop\":true}"
+         "}"},
+    };
+    for (const auto& v : values) EXPECT_EQ(dump.Text(v.first), v.second) << v.first;
+    for (const char* number : {"downCustomers.0.x", "moneys.0.x"})
+        EXPECT_FALSE(std::isnan(dump.Number(number))) << number;
 }
 
 // One table describes the plain fields: each is in the dump under its name
@@ -151,8 +159,7 @@ TEST_F(StateDumpTest, EveryFieldOfTheTableIsDumpedAndEverySavedOneStored) {
 TEST_F(StateDumpTest, MainSceneHookIsInserted) {
     SetMainSceneDumper([] { return std::string("{\"phase\":\"title\"}"); });
     const std::string json = DumpStateJson();
-    EXPECT_TRUE(JsonChecker(json).Valid());
-    EXPECT_TRUE(Contains(json, "\"mainScene\":{\"phase\":\"title\"}"));
+    EXPECT_EQ(DumpedState(json).Text("mainScene"), "{\"phase\":\"title\"}");
 }
 
 TEST_F(StateDumpTest, WriteStateDumpWritesTheDumpOrReportsFailure) {
@@ -190,7 +197,7 @@ TEST_F(StateDumpTest, SeedDumpAndReaderKeepThePointInADecimalCommaLocale) {
         EXPECT_EQ(dump.ToText(), "[1611.5,-0.0025000000000000001]");
     }
     EXPECT_EQ(json, DumpStateJson()) << "the coin's position, say, is written as in the \"C\" locale";
-    EXPECT_TRUE(Contains(json, "\"moneys\":[{\"slot\":3,")) << json;
+    EXPECT_EQ(DumpedState(json).Text("moneys.0.slot"), "3") << json;
 }
 
 TEST(JsonWriterTest, QuotesBytesSafely) {
