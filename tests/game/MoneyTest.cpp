@@ -49,23 +49,20 @@ protected:
 };
 
 TEST_F(MoneyTest, PriceIsCountedInFlightAtOnceAndPaidPerArrivalUpToTheCap) {
-    struct Case {
-        int startMoney;
-        int coins;  // a customer of sixteen coins is tapped
-    } cases[] = {{1000, 16}, {999990, 16}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.startMoney);
-        SetMoneyTo(c.startMoney);
+    const int kCoins = 16;  // of a kSixteenCoins customer
+    for (int startMoney : {1000, 999990}) {
+        SCOPED_TRACE(startMoney);
+        SetMoneyTo(startMoney);
         TapCustomer(kSixteenCoins, eng::Vec2(320, 500));
-        EXPECT_EQ(gm()->GetWaitMoney(), 25 * c.coins);
-        EXPECT_EQ(gm()->GetMoney(), c.startMoney);
+        EXPECT_EQ(gm()->GetWaitMoney(), 25 * kCoins);
+        EXPECT_EQ(gm()->GetMoney(), startMoney);
         int arrived = 0;
-        for (int frame = 0; frame < 600 && arrived < c.coins; ++frame) {
+        for (int frame = 0; frame < 600 && arrived < kCoins; ++frame) {
             arrived += Frame();
-            ASSERT_EQ(gm()->GetWaitMoney(), 25 * (c.coins - arrived)) << "frame " << frame;
-            ASSERT_EQ(gm()->GetMoney(), std::min(c.startMoney + 25 * arrived, 999999)) << "frame " << frame;
+            ASSERT_EQ(gm()->GetWaitMoney(), 25 * (kCoins - arrived)) << "frame " << frame;
+            ASSERT_EQ(gm()->GetMoney(), std::min(startMoney + 25 * arrived, 999999)) << "frame " << frame;
         }
-        EXPECT_EQ(arrived, c.coins);
+        EXPECT_EQ(arrived, kCoins);
         EXPECT_TRUE(Coins().empty());
     }
 }
