@@ -227,6 +227,8 @@ public:
     void UpdateMoney(float dt);
     void UpdateOmoide(float dt);
     void UpdatePickups(float dt);
+    // The fever character, or null when none is on the street.
+    const CFeverChara* GetFeverCharaPtr() const { return feverChara; }
     void DelMoney(int i);
     void DelOmoide(int i);
     void CreateHelp();

@@ -61,7 +61,7 @@ protected:
         return f;
     }
 
-    static bool HasFeverChara() { return DumpedState().Has("feverChara"); }
+    static bool HasFeverChara() { return gm()->GetFeverCharaPtr() != nullptr; }
 
     RewardPictures pictures{FeverPictures()};
 };

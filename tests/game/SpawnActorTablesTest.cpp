@@ -2,13 +2,12 @@
 // for the next one, the fever character's schedule, and the throttle of the
 // coin-count sound.
 #include "CustomerTestFixture.h"
-#include "DumpedState.h"
 
 namespace {
 
 class SpawnActorTablesTest : public CustomerTest {
 protected:
-    static bool HasFeverChara() { return DumpedState().Has("feverChara"); }
+    static bool HasFeverChara() { return gm()->GetFeverCharaPtr() != nullptr; }
 };
 
 TEST_F(SpawnActorTablesTest, TouchedCustomerLeavesAndItsSlotIsFreed) {
