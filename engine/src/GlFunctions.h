@@ -35,7 +35,7 @@ namespace eng {
     X(void, DeleteTextures, (GLsizei, const GLuint*))                                                 \
     X(void, Disable, (GLenum))                                                                        \
     X(void, DisableVertexAttribArray, (GLuint))                                                       \
-    X(void, DrawElements, (GLenum, GLsizei, GLenum, const void*))                                     \
+    X(void, DrawArrays, (GLenum, GLint, GLsizei))                                                     \
     X(void, Enable, (GLenum))                                                                         \
     X(void, EnableVertexAttribArray, (GLuint))                                                        \
     X(void, Finish, ())                                                                               \

@@ -11,8 +11,11 @@ namespace eng {
 
 namespace {
 
-// 16-bit indices, as ES 2 has: a draw call of more quads goes in parts.
-const int kMaxQuadsPerDraw = 16384;
+// Each quad goes as two triangles of its own vertices, not through an index
+// buffer: Mesa's software GL recognises rectangles (and takes its fast path
+// for them) only in unindexed draws; indexed, a quad smaller than its 64-pixel
+// tiles was rasterised as two general triangles.
+const int kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -69,21 +72,6 @@ bool GlRenderDevice::start(bool headless, std::string& error) {
 }
 
 void GlRenderDevice::makeBuffers() {
-    std::vector<GLushort> indices(size_t(kMaxQuadsPerDraw) * 6);
-    for (size_t i = 0; i < size_t(kMaxQuadsPerDraw); ++i) {
-        auto v = GLushort(i * 4);
-        GLushort* o = &indices[i * 6];
-        o[0] = v;
-        o[1] = GLushort(v + 1);
-        o[2] = GLushort(v + 2);
-        o[3] = v;
-        o[4] = GLushort(v + 2);
-        o[5] = GLushort(v + 3);
-    }
-    gl_.GenBuffers(1, &indexBuffer_);
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
-                   GL_STATIC_DRAW);
     gl_.GenBuffers(1, &vertexBuffer_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const auto stride = GLsizei(sizeof(SDL_Vertex));
@@ -119,7 +107,6 @@ GlRenderDevice::~GlRenderDevice() {
     white_.reset();
     if (gl_.DeleteBuffers) {
         gl_.DeleteBuffers(1, &vertexBuffer_);
-        gl_.DeleteBuffers(1, &indexBuffer_);
         programs_.destroy(gl_);
     }
     SDL_GL_DeleteContext(context_);
@@ -291,24 +278,26 @@ void GlRenderDevice::applyBlend(uint8_t kind) {
     blend_ = kind;
 }
 
-// The call's indices are the renderer's quad pattern, which the index buffer holds.
+// The call's indices are the renderer's quad pattern: six corners a quad.
 void GlRenderDevice::draw(const DrawCall& call) {
     auto* texture = static_cast<GlTexture*>(call.texture ? call.texture : white_.get());
-    if (!texture || call.vertexCount <= 0) {
+    if (!texture || call.vertexCount < 4) {
         return;
     }
     followDrawable();
     useProgram(call.plain);
     bindTexture(texture, call.nearest);
     applyBlend(call.blend);
-    for (int first = 0, quads = call.vertexCount / 4; quads > 0;) {
-        int n = quads < kMaxQuadsPerDraw ? quads : kMaxQuadsPerDraw;
-        gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(n) * 4 * sizeof(SDL_Vertex)), call.vertices + first,
-                       GL_STREAM_DRAW);
-        gl_.DrawElements(GL_TRIANGLES, n * 6, GL_UNSIGNED_SHORT, nullptr);
-        first += n * 4;
-        quads -= n;
+    size_t quads = size_t(call.vertexCount / 4);
+    triangles_.resize(quads * 6);
+    for (size_t q = 0; q < quads; ++q) {
+        for (int k = 0; k < 6; ++k) {
+            triangles_[q * 6 + size_t(k)] = call.vertices[q * 4 + size_t(kQuadCorners[k])];
+        }
     }
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles_.size() * sizeof(SDL_Vertex)), triangles_.data(),
+                   GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(triangles_.size()));
 }
 
 bool GlRenderDevice::readPixels(int x, int y, int width, int height, void* rgba) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GlFunctions.h"
 #include "GlPrograms.h"
@@ -56,7 +57,8 @@ private:
     GlPrograms programs_;
     bool bgra_ = false;  // BGRA uploads taken
     bool es_ = false;
-    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint vertexBuffer_ = 0;
+    std::vector<SDL_Vertex> triangles_;  // the call's quads as triangles
     std::unique_ptr<GpuTexture> white_;  // what flat colour samples
     int width_ = 0, height_ = 0;         // the drawable, as the viewport was last set
     bool mapStale_[2] = {true, true};    // per program: plain, modulating
