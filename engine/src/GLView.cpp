@@ -187,6 +187,7 @@ void GLView::setFullscreen(bool on) {
         // Not every video driver puts the windowed size back by itself.
         SDL_SetWindowSize(window, int(windowed_.width), int(windowed_.height));
     }
+    device_->checkContext();
     trace("view: fullscreen %s", on ? "on" : "off");
 }
 

@@ -67,6 +67,9 @@ struct GlFunctions {
     ENG_GL_FUNCTIONS(ENG_GL_MEMBER)
 #undef ENG_GL_MEMBER
 
+    // Optional (robustness): whether the driver reset the context.
+    GLenum(APIENTRY* GetGraphicsResetStatus)() = nullptr;
+
     // Looks every entry point up in the current context; false with the
     // first one missing.
     bool load(const char*& missing);

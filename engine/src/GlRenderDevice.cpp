@@ -1,9 +1,11 @@
 #include "GlRenderDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
+#include "GlTexture.h"
 #include "PremultipliedPixels.h"
 #include "eng/Log.h"
 
@@ -19,28 +21,17 @@ const int kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-class GlTexture : public GpuTexture {
-public:
-    GlTexture(GlRenderDevice* device, GLuint name) : device_(device), name_(name) {}
-    ~GlTexture() override { device_->deleteTexture(name_); }
-    GLuint name() const { return name_; }
-    bool nearest = false;  // the filter the texture is set to
-
-private:
-    GlRenderDevice* device_;
-    GLuint name_;
-};
-
 GlRenderDevice* GlRenderDevice::create(SDL_Window* window, bool headless, std::string& error) {
-    auto* device = new GlRenderDevice(window);
-    if (!device->start(headless, error)) {
+    auto* device = new GlRenderDevice(window, headless);
+    if (!device->start(error)) {
         delete device;
         return nullptr;
     }
+    device->makeWhite();
     return device;
 }
 
-bool GlRenderDevice::start(bool headless, std::string& error) {
+bool GlRenderDevice::start(std::string& error) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("no GL context: ") + SDL_GetError();
@@ -59,16 +50,28 @@ bool GlRenderDevice::start(bool headless, std::string& error) {
         return false;
     }
     // Headless there is no display to wait for; a window presents with vsync.
-    if (SDL_GL_SetSwapInterval(headless ? 0 : 1) != 0 && !headless) {
+    if (SDL_GL_SetSwapInterval(headless_ ? 0 : 1) != 0 && !headless_) {
         log("view: no vsync: %s", SDL_GetError());
     }
     makeBuffers();
-    int depth = -1, stencil = -1;
-    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
-    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
-    trace("view: renderer gl (%s, %s, depth %d, stencil %d, %s textures)", version ? version : "?",
-          reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER)), depth, stencil, bgra_ ? "BGRA" : "RGBA");
+    GLint alpha = -1, depth = -1, stencil = -1;
+    gl_.GetIntegerv(GL_ALPHA_BITS, &alpha);
+    gl_.GetIntegerv(GL_DEPTH_BITS, &depth);
+    gl_.GetIntegerv(GL_STENCIL_BITS, &stencil);
+    trace("view: renderer gl (%s, %s, alpha %d, depth %d, stencil %d, %s textures)", version ? version : "?",
+          reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER)), alpha, depth, stencil,
+          bgra_ ? "BGRA" : "RGBA");
     return true;
+}
+
+void GlRenderDevice::makeWhite() {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (white) {
+        SDL_FillRect(white, nullptr, 0xffffffffu);
+        std::string error;
+        white_ = makeTexture(white, false, error);
+        SDL_FreeSurface(white);
+    }
 }
 
 void GlRenderDevice::makeBuffers() {
@@ -86,13 +89,6 @@ void GlRenderDevice::makeBuffers() {
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (white) {
-        SDL_FillRect(white, nullptr, 0xffffffffu);
-        std::string error;
-        white_ = makeTexture(white, false, error);
-        SDL_FreeSurface(white);
-    }
 }
 
 // Another view's context may be the current one (the next view is made
@@ -116,19 +112,96 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 // Each view has its own context, and the last one made or used is current.
-void GlRenderDevice::makeCurrent() {
+// A lost one is made again first; false while that fails.
+bool GlRenderDevice::makeCurrent() {
+    if (!context_) {
+        return restore();
+    }
     if (SDL_GL_GetCurrentContext() != context_) {
         SDL_GL_MakeCurrent(window_, context_);
     }
+    return true;
 }
 
-void GlRenderDevice::deleteTexture(unsigned name) {
+void GlRenderDevice::forget(GlTexture* texture) {
+    auto it = std::find(textures_.begin(), textures_.end(), texture);
+    if (it != textures_.end()) {
+        *it = textures_.back();
+        textures_.pop_back();
+    }
+    GLuint n = texture->name();
+    if (n == 0 || !context_) {
+        return;
+    }
     makeCurrent();
-    auto n = GLuint(name);
     if (bound_ == n) {
         bound_ = 0;
     }
     gl_.DeleteTextures(1, &n);
+}
+
+// Drops the context as a driver's reset does: every GL object goes with it.
+bool GlRenderDevice::dropContext() {
+    if (!context_) {
+        return true;
+    }
+    if (SDL_GL_GetCurrentContext() == context_) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+    }
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    for (GlTexture* t : textures_) {
+        t->forgetName();
+    }
+    programs_ = GlPrograms();
+    vertexBuffer_ = 0;
+    return true;
+}
+
+// A driver may lose the context on a window change (a fullscreen toggle).
+void GlRenderDevice::checkContext() {
+    if (!context_) {
+        return;
+    }
+    bool reset = SDL_GL_MakeCurrent(window_, context_) != 0;
+    if (!reset && gl_.GetGraphicsResetStatus) {
+        reset = gl_.GetGraphicsResetStatus() != GL_NO_ERROR;
+    }
+    if (reset) {
+        log("view: the GL context was lost; making it and its textures again");
+        dropContext();
+    }
+}
+
+// A new context with everything the lost one had: programs, buffers and
+// every live texture from its kept pixels, with the state cache forgotten.
+bool GlRenderDevice::restore() {
+    program_ = -1;
+    bound_ = 0;
+    blend_ = -1;
+    width_ = height_ = 0;
+    std::string error;
+    if (!start(error)) {
+        if (context_) {
+            SDL_GL_DeleteContext(context_);
+            context_ = nullptr;
+        }
+        log("view: cannot make the GL context again: %s", error.c_str());
+        return false;
+    }
+    for (GlTexture* t : textures_) {
+        GLenum rc = GL_NO_ERROR;
+        if (!t->upload(gl_, bgra_, es_, rc)) {
+            log("view: GL error %u making a %dx%d texture again", unsigned(rc), t->width(), t->height());
+        }
+        bound_ = t->name();
+    }
+    if (clipOn_) {
+        gl_.Scissor(clip_[0], clip_[1], clip_[2], clip_[3]);
+        gl_.Enable(GL_SCISSOR_TEST);
+    }
+    trace("view: GL context made again with %zu textures", textures_.size());
+    return true;
 }
 
 bool GlRenderDevice::outputSize(int& width, int& height) const {
@@ -136,8 +209,10 @@ bool GlRenderDevice::outputSize(int& width, int& height) const {
     return width > 0 && height > 0;
 }
 
-void GlRenderDevice::followDrawable() {
-    makeCurrent();
+bool GlRenderDevice::followDrawable() {
+    if (!makeCurrent()) {
+        return false;
+    }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w != width_ || h != height_) {
@@ -146,6 +221,7 @@ void GlRenderDevice::followDrawable() {
         gl_.Viewport(0, 0, w, h);
         mapStale_[0] = mapStale_[1] = true;
     }
+    return true;
 }
 
 uint32_t GlRenderDevice::premultipliedOrder() const {
@@ -171,30 +247,20 @@ std::unique_ptr<GpuTexture> GlRenderDevice::makeTexture(SDL_Surface* surface, bo
         error = SDL_GetError();
         return nullptr;
     }
-    makeCurrent();
-    GLuint name = 0;
-    gl_.GenTextures(1, &name);
-    gl_.BindTexture(GL_TEXTURE_2D, name);
-    bound_ = name;
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    while (gl_.GetError() != GL_NO_ERROR) {
-    }
-    // Desktop GL stores BGRA data given to an unsized RGBA texture as BGRA8;
-    // ES takes it with the extension's own format.
-    GLint internal = bgra_ && es_ ? GLint(GL_BGRA_EXT) : GLint(GL_RGBA);
-    GLenum format = bgra_ ? GLenum(GL_BGRA_EXT) : GLenum(GL_RGBA);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, internal, pixels->w, pixels->h, 0, format, GL_UNSIGNED_BYTE,
-                   pixels->pixels);
+    auto texture = std::make_unique<GlTexture>(this, pixels);
     if (pixels != surface) {
         SDL_FreeSurface(pixels);
     }
-    GLenum rc = gl_.GetError();
-    auto texture = std::make_unique<GlTexture>(this, name);
-    if (rc != GL_NO_ERROR) {
+    // A lost context is made again first, with every texture it had.
+    bool current = makeCurrent();
+    textures_.push_back(texture.get());
+    if (!current) {
+        return texture;  // uploaded with the others once the context is back
+    }
+    GLenum rc = GL_NO_ERROR;
+    bool uploaded = texture->upload(gl_, bgra_, es_, rc);
+    bound_ = texture->name();
+    if (!uploaded) {
         error = "GL error " + std::to_string(rc) + " making a " + std::to_string(surface->w) + "x" +
                 std::to_string(surface->h) + " texture";
         return nullptr;
@@ -203,7 +269,9 @@ std::unique_ptr<GpuTexture> GlRenderDevice::makeTexture(SDL_Surface* surface, bo
 }
 
 void GlRenderDevice::clear(const Color4B& c) {
-    followDrawable();
+    if (!followDrawable()) {
+        return;
+    }
     if (clipOn_) {
         gl_.Disable(GL_SCISSOR_TEST);
     }
@@ -217,14 +285,19 @@ void GlRenderDevice::clear(const Color4B& c) {
 
 void GlRenderDevice::setClip(const int* xywh) {
     clipOn_ = xywh != nullptr;
+    if (!followDrawable()) {
+        return;
+    }
     if (!clipOn_) {
-        makeCurrent();
         gl_.Disable(GL_SCISSOR_TEST);
         return;
     }
-    followDrawable();
     // GL counts rows from the bottom.
-    gl_.Scissor(xywh[0], height_ - xywh[1] - xywh[3], xywh[2], xywh[3]);
+    clip_[0] = xywh[0];
+    clip_[1] = height_ - xywh[1] - xywh[3];
+    clip_[2] = xywh[2];
+    clip_[3] = xywh[3];
+    gl_.Scissor(clip_[0], clip_[1], clip_[2], clip_[3]);
     gl_.Enable(GL_SCISSOR_TEST);
 }
 
@@ -281,10 +354,9 @@ void GlRenderDevice::applyBlend(uint8_t kind) {
 // The call's indices are the renderer's quad pattern: six corners a quad.
 void GlRenderDevice::draw(const DrawCall& call) {
     auto* texture = static_cast<GlTexture*>(call.texture ? call.texture : white_.get());
-    if (!texture || call.vertexCount < 4) {
+    if (!texture || call.vertexCount < 4 || !followDrawable()) {
         return;
     }
-    followDrawable();
     useProgram(call.plain);
     bindTexture(texture, call.nearest);
     applyBlend(call.blend);
@@ -305,7 +377,9 @@ bool GlRenderDevice::readPixels(int x, int y, int width, int height, void* rgba)
     if (!outputSize(outW, outH) || long(x) + width > outW || long(y) + height > outH) {
         return false;
     }
-    makeCurrent();
+    if (!makeCurrent()) {
+        return false;
+    }
     gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
     gl_.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     GLenum rc = gl_.GetError();
@@ -317,7 +391,9 @@ bool GlRenderDevice::readPixels(int x, int y, int width, int height, void* rgba)
 }
 
 void GlRenderDevice::present(bool finish) {
-    makeCurrent();
+    if (!makeCurrent()) {
+        return;
+    }
     SDL_GL_SwapWindow(window_);
     if (finish) {
         gl_.Finish();

@@ -16,6 +16,9 @@ namespace eng {
 
 class GlTexture;
 
+// Textures keep their pixels, so that a lost context is made again with
+// everything on it (dropContext() loses it on purpose, as a test does).
+
 class GlRenderDevice : public RenderDevice {
 public:
     // The window must have been made with SDL_WINDOW_OPENGL. Null with the
@@ -37,21 +40,26 @@ public:
     void draw(const DrawCall& call) override;
     bool readPixels(int x, int y, int width, int height, void* rgba) override;
     void present(bool finish) override;
+    bool dropContext() override;
+    void checkContext() override;
 
-    void deleteTexture(unsigned name);
+    void forget(GlTexture* texture);
 
 private:
-    explicit GlRenderDevice(SDL_Window* window) : window_(window) {}
-    bool start(bool headless, std::string& error);
+    GlRenderDevice(SDL_Window* window, bool headless) : window_(window), headless_(headless) {}
+    bool start(std::string& error);
+    bool restore();
     void makeBuffers();
-    void makeCurrent();
+    void makeWhite();
+    bool makeCurrent();
     SDL_Surface* uploadable(SDL_Surface* surface, bool premultiplied) const;
-    void followDrawable();
+    bool followDrawable();
     void useProgram(bool plain);
     void bindTexture(GlTexture* texture, bool nearest);
     void applyBlend(uint8_t kind);
 
     SDL_Window* window_;
+    bool headless_;
     SDL_GLContext context_ = nullptr;
     GlFunctions gl_;
     GlPrograms programs_;
@@ -59,6 +67,7 @@ private:
     bool es_ = false;
     GLuint vertexBuffer_ = 0;
     std::vector<SDL_Vertex> triangles_;  // the call's quads as triangles
+    std::vector<GlTexture*> textures_;   // every live one, made again with a new context
     std::unique_ptr<GpuTexture> white_;  // what flat colour samples
     int width_ = 0, height_ = 0;         // the drawable, as the viewport was last set
     bool mapStale_[2] = {true, true};    // per program: plain, modulating
@@ -66,6 +75,7 @@ private:
     GLuint bound_ = 0;
     int blend_ = -1;
     bool clipOn_ = false;
+    int clip_[4] = {0, 0, 0, 0};  // the scissor, rows from the bottom
 };
 
 }  // namespace eng

@@ -71,6 +71,11 @@ public:
     virtual bool readPixels(int x, int y, int width, int height, void* rgba) = 0;
     // Shows the frame; finish: also waits until it is drawn.
     virtual void present(bool finish) = 0;
+    // Loses the GPU context as a driver's reset would; the next use makes it
+    // again with every texture. False where the device cannot.
+    virtual bool dropContext() { return false; }
+    // After a window change: finds whether the driver lost the context.
+    virtual void checkContext() {}
     // SDL's renderer when the device is that, else null.
     virtual SDL_Renderer* sdlRenderer() const { return nullptr; }
 };
