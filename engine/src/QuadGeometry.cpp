@@ -112,17 +112,38 @@ bool isAxisAligned(const SDL_Vertex* q) {
     return alongX || alongY;
 }
 
-bool isPixelExact(const SDL_Vertex* q, float tw, float th) {
-    float ox = q[0].position.x - q[0].tex_coord.x * tw;
-    float oy = q[0].position.y - q[0].tex_coord.y * th;
-    if (!onGrid(ox) || !onGrid(oy)) {
-        return false;
-    }
+namespace {
+
+// Where texel (0, 0)'s corner lies in the frame, when every corner puts one
+// texel on each pixel, unturned and unmirrored.
+bool texelOrigin(const SDL_Vertex* q, float tw, float th, float& ox, float& oy) {
+    ox = q[0].position.x - q[0].tex_coord.x * tw;
+    oy = q[0].position.y - q[0].tex_coord.y * th;
     for (int i = 1; i < 4; ++i) {
         if (std::fabs(q[i].position.x - q[i].tex_coord.x * tw - ox) > kGridTolerance ||
             std::fabs(q[i].position.y - q[i].tex_coord.y * th - oy) > kGridTolerance) {
             return false;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isPixelExact(const SDL_Vertex* q, float tw, float th) {
+    float ox = 0.0f, oy = 0.0f;
+    return texelOrigin(q, tw, th, ox, oy) && onGrid(ox) && onGrid(oy);
+}
+
+bool snapToPixelGrid(SDL_Vertex* q, float tw, float th) {
+    float ox = 0.0f, oy = 0.0f;
+    if (!texelOrigin(q, tw, th, ox, oy) || (onGrid(ox) && onGrid(oy))) {
+        return false;
+    }
+    float dx = std::round(ox) - ox, dy = std::round(oy) - oy;
+    for (int i = 0; i < 4; ++i) {
+        q[i].position.x += dx;
+        q[i].position.y += dy;
     }
     return true;
 }

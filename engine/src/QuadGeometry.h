@@ -29,4 +29,11 @@ bool isAxisAligned(const SDL_Vertex* quad);
 // the linear filter reads that texel alone, exactly as the nearest does.
 bool isPixelExact(const SDL_Vertex* quad, float textureWidth, float textureHeight);
 
+// A quad that puts one texel on each pixel, unturned and unmirrored, but off
+// the pixel grid (a street scrolled by a third of a pixel) moves by less
+// than half a pixel onto it, whole. Off the grid the linear filter mixes
+// neighbouring texels into a blur, and the software GL draws such a quad on
+// its general path at about three times the cost. True when it moved.
+bool snapToPixelGrid(SDL_Vertex* quad, float textureWidth, float textureHeight);
+
 }  // namespace eng

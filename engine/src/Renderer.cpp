@@ -146,6 +146,9 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, const BlendFunc& blend
     q.entries.push_back({orderKey(globalZ), uint32_t(q.quads.size())});
     SDL_Vertex* out = q.vertices.grow(4);
     m.mapVertices(v, out);
+    if (texture) {
+        snapToPixelGrid(out, float(texture->getPixelsWide()), float(texture->getPixelsHigh()));
+    }
     uint8_t kind = blend.dst == BlendFactor::ONE ? kBlendAdditive
                    : opaque && isFullyOpaque(v)  ? kBlendOpaque
                                                  : kBlendAlpha;

@@ -148,18 +148,24 @@ TEST_P(RenderOverdraw, QuadsOffTheDesignAreaOrFullyTransparentAreLeftOut) {
 // reads what the linear filter reads, and only on a device where nearest is
 // the faster (SDL's; linear is on the GL renderer's fast path): the pixels
 // are the texels either way.
+// A quad a texel a pixel but off the grid is moved onto it, whole, rather
+// than drawn blurred between two texels: its texels land on the nearest
+// whole pixels.
 TEST_P(RenderOverdraw, ATexelAPixelIsSampledNearest) {
     struct Case {
         const char* name;
         float x, y, scale, rotation;
         bool flipped, nearest;
+        int firstColumn;  // where the ramp's first (black) texel lands
     };
     const Case cases[] = {
-        {"on the pixel grid", 100, 100, 1, 0, false, true},
-        {"half a pixel off", 100.5f, 100, 1, 0, false, false},
-        {"scaled", 100, 100, 2, 0, false, false},
-        {"turned", 100, 100, 1, 90, false, false},
-        {"mirrored", 100, 100, 1, 0, true, false},
+        {"on the pixel grid", 100, 100, 1, 0, false, true, 100},
+        {"a third of a pixel off", 100.33f, 100.33f, 1, 0, false, true, 100},
+        {"half a pixel off", 100.5f, 100, 1, 0, false, true, 101},
+        {"two thirds of a pixel off", 99.67f, 99.67f, 1, 0, false, true, 100},
+        {"scaled", 100, 100, 2, 0, false, false, 0},
+        {"turned", 100, 100, 1, 90, false, false, 0},
+        {"mirrored", 100, 100, 1, 0, true, false, 0},
     };
     Texture2D* t = ramp();
     for (const Case& c : cases) {
@@ -177,8 +183,8 @@ TEST_P(RenderOverdraw, ATexelAPixelIsSampledNearest) {
         ASSERT_EQ(log.nearest.size(), 1u);
         EXPECT_EQ(log.nearest[0], c.nearest && device()->nearestWhenPixelExact());
         if (c.nearest) {
-            EXPECT_EQ(pixelAt(100, 100).g, 0);
-            EXPECT_EQ(pixelAt(101, 100).g, 255);
+            EXPECT_EQ(pixelAt(c.firstColumn, 100).g, 0);
+            EXPECT_EQ(pixelAt(c.firstColumn + 1, 100).g, 255);
         }
         drainAutoreleasePool();
     }
