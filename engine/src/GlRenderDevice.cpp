@@ -31,8 +31,16 @@ GlRenderDevice* GlRenderDevice::create(SDL_Window* window, bool headless, std::s
     return device;
 }
 
+// Asked to say when the driver loses it, where the driver can; else without.
+SDL_GLContext GlRenderDevice::makeContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+    SDL_GLContext context = SDL_GL_CreateContext(window_);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+    return context ? context : SDL_GL_CreateContext(window_);
+}
+
 bool GlRenderDevice::start(std::string& error) {
-    context_ = SDL_GL_CreateContext(window_);
+    context_ = makeContext();
     if (!context_) {
         error = std::string("no GL context: ") + SDL_GetError();
         return false;
@@ -158,19 +166,25 @@ bool GlRenderDevice::dropContext() {
     return true;
 }
 
-// A driver may lose the context on a window change (a fullscreen toggle).
+// A driver may lose the context on a window change (a fullscreen toggle);
+// one that can tell says so through the reset status, checked each frame.
 void GlRenderDevice::checkContext() {
-    if (!context_) {
-        return;
+    if (context_ && SDL_GL_MakeCurrent(window_, context_) != 0) {
+        dropLost();
+    } else {
+        dropIfReset();
     }
-    bool reset = SDL_GL_MakeCurrent(window_, context_) != 0;
-    if (!reset && gl_.GetGraphicsResetStatus) {
-        reset = gl_.GetGraphicsResetStatus() != GL_NO_ERROR;
+}
+
+void GlRenderDevice::dropIfReset() {
+    if (context_ && gl_.GetGraphicsResetStatus && gl_.GetGraphicsResetStatus() != GL_NO_ERROR) {
+        dropLost();
     }
-    if (reset) {
-        log("view: the GL context was lost; making it and its textures again");
-        dropContext();
-    }
+}
+
+void GlRenderDevice::dropLost() {
+    log("view: the GL context was lost; making it and its textures again");
+    dropContext();
 }
 
 // A new context with everything the lost one had: programs, buffers and
@@ -398,6 +412,7 @@ void GlRenderDevice::present(bool finish) {
     if (finish) {
         gl_.Finish();
     }
+    dropIfReset();
 }
 
 }  // namespace eng

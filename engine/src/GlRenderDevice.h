@@ -47,8 +47,11 @@ public:
 
 private:
     GlRenderDevice(SDL_Window* window, bool headless) : window_(window), headless_(headless) {}
+    SDL_GLContext makeContext();
     bool start(std::string& error);
     bool restore();
+    void dropIfReset();
+    void dropLost();
     void makeBuffers();
     void makeWhite();
     bool makeCurrent();
