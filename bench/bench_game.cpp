@@ -27,6 +27,9 @@
 //   rss_mb_peak             this process's peak resident memory while it
 //                           plays the scenes above, before it starts new
 //                           games for the absences
+//   rss_mb_busy_heaviest    peak resident memory of a new process that plays
+//                           the busy street and the full tables through one
+//                           renderer (with _sdl: SDL's)
 //   fsync_per_hour          fsync and fdatasync calls in an hour of busy play
 //                           (a new process with a small frame, 216000 frames)
 // Figures without a suffix are the engine's GL renderer's; _sdl ones SDL's.
@@ -96,8 +99,8 @@ double median(std::vector<double> v) {
     return v.empty() ? nan() : bench::summarise(v).median;
 }
 
-// The output of `self mode`, run as a new process; "" when it failed.
-std::string runChild(const char* self, const char* mode, double& startMs) {
+// The output of `self mode [arg]`, run as a new process; "" when it failed.
+std::string runChild(const char* self, const char* mode, double& startMs, const char* arg = nullptr) {
     int fds[2];
     if (pipe(fds) != 0) {
         return "";
@@ -106,7 +109,7 @@ std::string runChild(const char* self, const char* mode, double& startMs) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(arg), nullptr};
     pid_t pid = 0;
     startMs = monotonicMs();
     int rc = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
@@ -130,11 +133,17 @@ double childNumber(std::string out) {
     return eng::parseDecimal(out, v) ? v : nan();
 }
 
+void useRenderer(const std::string& renderer) {
+    eng::GLView::setRendererChoice(renderer == "sdl" ? eng::RendererChoice::SDL
+                                                     : eng::RendererChoice::OWN_GL);
+}
+
 // The child of first_frame_ms: as on the phone and in the desktop game,
 // frames run from the launch on at the frame rate while the atlases decode,
 // and the first one drawn with the streets ends it. Unpaced, the loading
 // screen's frames would take the cores from the decoders.
-int firstFrameChild() {
+int firstFrameChild(const std::string& renderer) {
+    useRenderer(renderer);
     bench::GameDriver game;
     if (!game.boot(kFrameW, kFrameH, bench::busyStreets(0))) {
         return 1;
@@ -149,11 +158,11 @@ int firstFrameChild() {
     return 0;
 }
 
-double firstFrameMs(const char* self) {
+double firstFrameMs(const char* self, const char* renderer) {
     std::vector<double> runs;
     for (int i = 0; i < 5; ++i) {
         double start = 0.0;
-        std::string out = runChild(self, "--first-frame-child", start);
+        std::string out = runChild(self, "--first-frame-child", start, renderer);
         if (out.empty()) {
             return nan();
         }
@@ -408,8 +417,7 @@ void printFrameMix(bench::GameDriver& game, const char* scene) {
 // Under callgrind: the busy street's and the full tables' frames through
 // one renderer, each scene's instructions in a dump of its own.
 int callgrindChild(const std::string& renderer) {
-    eng::GLView::setRendererChoice(renderer == "sdl" ? eng::RendererChoice::SDL
-                                                     : eng::RendererChoice::OWN_GL);
+    useRenderer(renderer);
     bench::GameDriver game;
     if (!game.boot(kFrameW, kFrameH, bench::busyStreets(25))) {
         return 1;
@@ -441,12 +449,55 @@ int callgrindChild(const std::string& renderer) {
     return 0;
 }
 
+// The peak of this process image alone: getrusage's maximum carries over
+// from the parent through the spawn, the kernel's high-water mark does not.
+double ownPeakRssMb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    double kb = nan();
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kb = std::atof(line + 6);
+        }
+    }
+    if (f) {
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+// The child of rss_mb_busy_heaviest: the busy street, then the full tables.
+int rssChild(const std::string& renderer) {
+    useRenderer(renderer);
+    bench::GameDriver game;
+    if (!game.boot(kFrameW, kFrameH, bench::busyStreets(25))) {
+        return 1;
+    }
+    game.enterStreets();
+    game.frames(120);
+    startFullTables(game);
+    for (int f = 0; f < 60; ++f) {
+        bench::fillActorTables();
+        game.frame();
+    }
+    eng::printC(stdout, "%.3f\n", ownPeakRssMb());
+    return 0;
+}
+
+double rssMb(const char* self, const char* renderer) {
+    double start = 0.0;
+    return childNumber(runChild(self, "--rss-child", start, renderer));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--first-frame-child") {
-        return firstFrameChild();
+    if (mode == "--first-frame-child" && argc == 3) {
+        return firstFrameChild(argv[2]);
+    }
+    if (mode == "--rss-child" && argc == 3) {
+        return rssChild(argv[2]);
     }
     if (mode == "--hour-child") {
         return hourChild();
@@ -471,8 +522,11 @@ int main(int argc, char** argv) {
     playFullScenes(r, rounds);
     double rss = peakRssMb();
     r.add("catchup_ms", catchUpMs(), "under 50");
-    r.add("first_frame_ms", firstFrameMs(argv[0]), "under 250");
+    r.add("first_frame_ms", firstFrameMs(argv[0], "gl"), "under 250");
+    r.add("first_frame_ms_sdl", firstFrameMs(argv[0], "sdl"), "");
     r.add("rss_mb_peak", rss, "under 200");
+    r.add("rss_mb_busy_heaviest", rssMb(argv[0], "gl"), "");
+    r.add("rss_mb_busy_heaviest_sdl", rssMb(argv[0], "sdl"), "");
     r.add("fsync_per_hour", syncsPerHour(argv[0]), "under 60");
     r.print();
     if (!json.empty() && !r.writeJson(json)) {
