@@ -149,6 +149,7 @@ struct Runner::State {
     void handleMouse(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& e);
     void handleWindow(const SDL_WindowEvent& e);
+    void handleDeviceReset();
     Vec2 pointer(int x, int y) const;
 };
 
@@ -488,6 +489,15 @@ void Runner::State::pumpEvents() {
     }
 }
 
+// SDL tells that the graphics objects are gone (a phone's context lost on a
+// pause): the device makes its context and every texture again at the next frame.
+void Runner::State::handleDeviceReset() {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (view && view->getRenderDevice() && view->getRenderDevice()->dropContext()) {
+        log("view: the render device was reset; its context and textures are made again");
+    }
+}
+
 Vec2 Runner::State::pointer(int x, int y) const {
     GLView* view = Director::getInstance()->getOpenGLView();
     // Mouse positions are in window points; the frame may have more pixels (high DPI).
@@ -508,6 +518,7 @@ void Runner::State::handleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(e.key); break;
     case SDL_WINDOWEVENT: handleWindow(e.window); break;
+    case SDL_RENDER_DEVICE_RESET: handleDeviceReset(); break;
     default: break;
     }
 }

@@ -35,7 +35,8 @@ class TinyApp : public Application {
 public:
     std::vector<std::string> events;
     bool launched = false;
-    bool quitAtLaunch = false;  // a real-time run then ends at its first look at the events
+    bool quitAtLaunch = false;         // a real-time run then ends at its first look at the events
+    bool resetDeviceAtLaunch = false;  // as SDL says when a phone's context went with a pause
     bool showStats = false;
 
     bool applicationDidFinishLaunching() override {
@@ -45,6 +46,11 @@ public:
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
+        }
+        if (resetDeviceAtLaunch) {
+            SDL_Event reset{};
+            reset.type = SDL_RENDER_DEVICE_RESET;
+            SDL_PushEvent(&reset);
         }
         Director* director = Director::getInstance();
         director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);

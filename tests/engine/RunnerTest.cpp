@@ -89,6 +89,24 @@ TEST_F(RunnerTest, ScriptDrivesTheAppAndTakesAScreenshot) {
 // Each drawn frame is a row: the two 100 x 100 squares make two quads in two
 // draw calls over 20000 pixels. The statistics overlay, whose figures are
 // measured, is in the frame but not in the screenshot.
+// A phone's context can go with a pause; SDL then says the device was reset,
+// and the squares loaded before it must still be drawn.
+TEST_F(RunnerTest, ADeviceResetMakesTheContextAgainAndTheSquaresStillShow) {
+    writeSquare(dir / "red.png", 255, 0, 0);
+    writeSquare(dir / "blue.png", 0, 0, 255);
+    app->resetDeviceAtLaunch = true;
+    ASSERT_EQ(run("wait 1\nscreenshot " + (dir / "shot.png") + "\n", {"--log-file", dir / "log.txt"}), 0);
+    EXPECT_NE(ServicesTestDir::read(dir / "log.txt").find("the render device was reset"), std::string::npos);
+    Image* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(dir / "shot.png"));
+    const uint8_t* red = &shot->getData()[(size_t(1136 - 1000) * 640 + 100) * 4];
+    const uint8_t* blue = &shot->getData()[(size_t(1136 - 100) * 640 + 540) * 4];
+    EXPECT_TRUE(red[0] > 200 && red[1] < 50 && red[2] < 50)
+        << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
+    EXPECT_TRUE(blue[0] < 50 && blue[1] < 50 && blue[2] > 200);
+    shot->release();
+}
+
 TEST_F(RunnerTest, FrameStatsRowPerFrameAndScreenshotWithoutTheOverlay) {
     const char* font = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
     writeSquare(dir / "red.png", 255, 0, 0);
