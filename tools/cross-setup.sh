@@ -28,13 +28,6 @@ if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
   as_root dpkg --add-architecture "$arch"
 fi
 
-mapfile -t missing < <(missing_packages "${packages[@]}")
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "cross-setup: every $arch package is installed"
-  exit 0
-fi
-
-echo "cross-setup: installing ${missing[*]}"
 # The host's copies of the libraries come along when the target's are newer:
 # multiarch wants one version of a library for every architecture.
-install_packages "${missing[@]}"
+install_missing cross-setup "$arch package" "${packages[@]}"

@@ -18,3 +18,15 @@ install_packages() {  # install_packages PACKAGE...: apt-get update, then a quie
   as_root apt-get update -qq
   as_root apt-get install -y -qq --no-install-recommends "$@"
 }
+
+install_missing() {  # install_missing WHO WHAT PACKAGE...: installs those not installed, saying so as WHO
+  local who="$1" what="$2" missing
+  shift 2
+  mapfile -t missing < <(missing_packages "$@")
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "$who: every $what is installed"
+    return 0
+  fi
+  echo "$who: installing ${missing[*]}"
+  install_packages "${missing[@]}"
+}

@@ -17,11 +17,4 @@ packages=(
 )
 
 source "$(dirname "$0")/packages.sh"
-mapfile -t missing < <(missing_packages "${packages[@]}")
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: every package is installed"
-  exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
-install_packages "${missing[@]}"
+install_missing setup package "${packages[@]}"
