@@ -162,6 +162,7 @@ void ImageDecodeWorker::runJobs() {
         lock.lock();
         job->image.surface = image.takeSurface();
         job->image.alpha = std::move(image.alpha);
+        job->image.premultipliedOrder = image.premultipliedOrder;
         job->error = std::move(error);
         job->done = true;
     }

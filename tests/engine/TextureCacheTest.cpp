@@ -167,6 +167,22 @@ TEST_F(TextureCacheTest, DecodedPicturesKnowWhereTheirInkIs) {
     now->release();
 }
 
+// The workers' decode is the one used: the main thread does not read the
+// file again (it is gone by then here), whatever order the device wants.
+TEST_F(TextureCacheTest, AWorkersDecodeIsNotDoneAgainOnTheMainThread) {
+    std::string path = writePng("once.png", 16, 8);
+    TextureCache cache;
+    Texture2D* texture = nullptr;
+    cache.addImageAsync(path, [&texture](Texture2D* t) { texture = t; });
+    cache.waitForQuit();
+    std::filesystem::remove(path);
+    cache.processAsyncCallbacks();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_EQ(texture->getPixelsWide(), 16);
+    EXPECT_TRUE(logs_.empty()) << logs_.front();
+}
+
 TEST_F(TextureCacheTest, AsyncCallbacksRunOnTheMainThreadInRequestOrder) {
     // The big file goes first: everything after it is ready sooner but waits.
     std::string big = writePng("big.png", 1600, 1600);
