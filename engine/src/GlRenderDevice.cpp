@@ -58,24 +58,25 @@ SDL_Surface* GlRenderDevice::uploadable(SDL_Surface* surface, bool premultiplied
 }
 
 std::unique_ptr<GpuTexture> GlRenderDevice::makeTexture(SDL_Surface* surface, bool premultiplied,
-                                                        std::string& error) {
+                                                        std::string& error, const PixelSource& again) {
     SDL_Surface* pixels = uploadable(surface, premultiplied);
     if (!pixels) {
         error = SDL_GetError();
         return nullptr;
     }
-    auto texture = std::make_unique<GlTexture>(this, pixels);
-    if (pixels != surface) {
-        SDL_FreeSurface(pixels);
-    }
+    auto texture = std::make_unique<GlTexture>(this, pixels, again);
     // A lost context is made again first, with every texture it had.
     bool current = makeCurrent();
     textures_.push_back(texture.get());
-    if (!current) {
-        return texture;  // uploaded with the others once the context is back
-    }
     GLenum rc = GL_NO_ERROR;
-    bool uploaded = texture->upload(gl_, bgra_, es_, rc);
+    // Without a context it is made with the others once the context is back.
+    bool uploaded = !current || texture->upload(gl_, bgra_, es_, pixels, rc);
+    if (pixels != surface) {
+        SDL_FreeSurface(pixels);
+    }
+    if (!current) {
+        return texture;
+    }
     bound_ = texture->name();
     if (!uploaded) {
         error = "GL error " + std::to_string(rc) + " making a " + std::to_string(surface->w) + "x" +

@@ -33,8 +33,8 @@ public:
     bool hasPlainPath() const override { return true; }
     bool outputSize(int& width, int& height) const override;
     uint32_t premultipliedOrder() const override;
-    std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied,
-                                            std::string& error) override;
+    std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied, std::string& error,
+                                            const PixelSource& again) override;
     void clear(const Color4B& color) override;
     void setClip(const int* xywh) override;
     void draw(const DrawCall& call) override;
@@ -44,6 +44,9 @@ public:
     void checkContext() override;
 
     void forget(GlTexture* texture);
+    // The surface itself when it is already as uploaded (premultiplied in
+    // the device's order, rows packed), else a new one; null on failure.
+    SDL_Surface* uploadable(SDL_Surface* surface, bool premultiplied) const;
 
 private:
     GlRenderDevice(SDL_Window* window, bool headless) : window_(window), headless_(headless) {}
@@ -55,7 +58,6 @@ private:
     void makeBuffers();
     void makeWhite();
     bool makeCurrent();
-    SDL_Surface* uploadable(SDL_Surface* surface, bool premultiplied) const;
     bool followDrawable();
     void useProgram(bool plain);
     void bindTexture(GlTexture* texture, bool nearest);

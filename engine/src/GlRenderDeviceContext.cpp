@@ -1,6 +1,6 @@
 // GlRenderDevice's context and its life: making it, making it current,
 // losing it (a driver's reset, or on purpose in a test) and making it again
-// with every texture from the pixels each keeps.
+// with every texture, each from its kept pixels or its source.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -68,7 +68,7 @@ void GlRenderDevice::makeWhite() {
     if (white) {
         SDL_FillRect(white, nullptr, 0xffffffffu);
         std::string error;
-        white_ = makeTexture(white, false, error);
+        white_ = makeTexture(white, false, error, {});
         SDL_FreeSurface(white);
     }
 }
@@ -179,7 +179,7 @@ void GlRenderDevice::dropLost() {
 }
 
 // A new context with everything the lost one had: programs, buffers and
-// every live texture from its kept pixels, with the state cache forgotten.
+// every live texture, with the state cache forgotten.
 bool GlRenderDevice::restore() {
     program_ = -1;
     bound_ = 0;
@@ -196,7 +196,7 @@ bool GlRenderDevice::restore() {
     }
     for (GlTexture* t : textures_) {
         GLenum rc = GL_NO_ERROR;
-        if (!t->upload(gl_, bgra_, es_, rc)) {
+        if (!t->restore(gl_, bgra_, es_, rc)) {
             log("view: GL error %u making a %dx%d texture again", unsigned(rc), t->width(), t->height());
         }
         bound_ = t->name();

@@ -85,10 +85,10 @@ Renderer::Renderer(RenderDevice* device) : impl_(new Impl()), device_(device) {
 }
 
 Texture2D* Renderer::makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder,
-                                 std::string& error, bool premultiplied) {
+                                 std::string& error, bool premultiplied, const PixelSource& again) {
     std::unique_ptr<GpuTexture> gpu;
     if (device_) {
-        gpu = device_->makeTexture(surface, premultiplied, error);
+        gpu = device_->makeTexture(surface, premultiplied, error, again);
         if (!gpu) {
             return nullptr;
         }

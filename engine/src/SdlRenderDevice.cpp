@@ -84,7 +84,8 @@ bool SdlRenderDevice::outputSize(int& width, int& height) const {
 }
 
 // Never handed premultiplied pixels: its premultipliedOrder() asks for none.
-std::unique_ptr<GpuTexture> SdlRenderDevice::makeTexture(SDL_Surface* surface, bool, std::string& error) {
+std::unique_ptr<GpuTexture> SdlRenderDevice::makeTexture(SDL_Surface* surface, bool, std::string& error,
+                                                         const PixelSource&) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
     if (!texture) {
         error = SDL_GetError();

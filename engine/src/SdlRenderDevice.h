@@ -22,8 +22,8 @@ public:
     bool hasPlainPath() const override { return false; }
     bool outputSize(int& width, int& height) const override;
     uint32_t premultipliedOrder() const override { return 0; }
-    std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied,
-                                            std::string& error) override;
+    std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied, std::string& error,
+                                            const PixelSource& again) override;
     void clear(const Color4B& color) override;
     void setClip(const int* xywh) override;
     void draw(const DrawCall& call) override;

@@ -56,15 +56,29 @@ uint32_t premultiplyOrder() {
 }
 
 Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& path, bool placeholder,
-                              std::string& error, bool premultiplied = false) {
+                              std::string& error, bool premultiplied = false, const PixelSource& again = {}) {
     Renderer* renderer = currentRenderer();
     Texture2D* texture =
-        renderer ? renderer->makeTexture(surface, path, placeholder, error, premultiplied) : nullptr;
+        renderer ? renderer->makeTexture(surface, path, placeholder, error, premultiplied, again) : nullptr;
     SDL_FreeSurface(surface);
     if (!renderer) {
         error = "no renderer";
     }
     return texture;
+}
+
+// A picture's file is read again when a lost context took its texture, so
+// that the renderer need not keep a copy of every picture's pixels.
+PixelSource fileSource(const std::string& fullPath) {
+    return [fullPath](uint32_t order) -> SDL_Surface* {
+        DecodedImage image;
+        std::string error;
+        if (!ImageDecodeWorker::decode(fullPath, order, image, error)) {
+            log("TextureCache: cannot read '%s' again: %s", fullPath.c_str(), error.c_str());
+            return nullptr;
+        }
+        return image.takeSurface();
+    };
 }
 
 SDL_Surface* makeCheckerSurface() {
@@ -155,9 +169,9 @@ struct TextureCache::Impl {
                      TextureCache* owner) {
         std::string error;
         SDL_Surface* surface = image.takeSurface();
-        Texture2D* texture =
-            surface ? textureFromSurface(surface, fullPath, false, error, image.premultipliedOrder != 0)
-                    : nullptr;
+        Texture2D* texture = surface ? textureFromSurface(surface, fullPath, false, error,
+                                                          image.premultipliedOrder != 0, fileSource(fullPath))
+                                     : nullptr;
         if (!texture) {
             return fail(name, error, owner);
         }

@@ -1,12 +1,18 @@
 // A lost GL context (a driver's reset on a fullscreen toggle, or the phone's
 // on a pause) takes every texture, program and buffer with it: the next
 // frame must still draw the same pixels.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "eng/Log.h"
 #include "eng/Sprite.h"
+#include "eng/TextureCache.h"
 
 using namespace eng;
 using namespace render_test;
@@ -75,4 +81,46 @@ TEST_F(ContextLoss, TheNextFrameDrawsTheSamePixelsWithATextureMadeMeanwhile) {
     half->release();
     opaque->release();
     ramp->release();
+}
+
+// A picture from a file keeps no copy of its pixels: the file makes it again,
+// and when the file has gone by then, the picture stays transparent, with a
+// line in the log, and the frame is still drawn.
+TEST_F(ContextLoss, APictureFromAFileIsReadAgainAndAMissingOneLeavesAGap) {
+    RenderDevice* device = Director::getInstance()->getRenderer()->getDevice();
+    const std::string dir = "/tmp/context-loss-" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/picture.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 200, 10, 200));
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    std::vector<std::string> logs;
+    setLogListener([&logs](const std::string&, const std::string& m) { logs.push_back(m); });
+    TextureCache cache;
+    Texture2D* picture = cache.addImage(path);
+    Node* root = Node::create();
+    root->addChild(texturedRect(picture, Rect(100, 100, 200, 200)));
+    root->retain();
+    std::vector<uint8_t> before = frameOf(root);
+    const size_t inside = (size_t(200) * 700 + 200) * 4;  // frame pixel (200, 200): in the picture
+    ASSERT_NE(before[inside], 0);
+
+    ASSERT_TRUE(device->dropContext());
+    EXPECT_TRUE(frameOf(root) == before) << "read again from its file";
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(device->dropContext());
+    std::vector<uint8_t> gone = frameOf(root);
+    EXPECT_EQ(gone[inside], 0) << "transparent over the black clear";
+    std::vector<std::string> said;
+    for (const std::string& m : logs) {
+        if (m.rfind("view:", 0) != 0) {
+            said.push_back(m);
+        }
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("TextureCache: cannot read '" + path + "' again", 0), 0u) << said[0];
+    setLogListener(nullptr);
+    root->release();
+    drainAutoreleasePool();
 }

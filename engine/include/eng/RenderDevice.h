@@ -4,6 +4,7 @@
 // frame's readback and its present.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ namespace eng {
 // How a quad meets what is below it: blended by its alpha, added, or
 // written over it (an opaque picture at full opacity).
 enum BlendKind : uint8_t { kBlendAlpha = 0, kBlendAdditive = 1, kBlendOpaque = 2 };
+
+// Makes a texture's pixels again after a lost context took them: the picture
+// decoded anew, premultiplied in the byte order given (0: straight alpha);
+// null, having said why, when it cannot.
+using PixelSource = std::function<SDL_Surface*(uint32_t premultipliedOrder)>;
 
 // A texture's copy on the device; freed with it.
 class GpuTexture {
@@ -60,9 +66,10 @@ public:
     virtual uint32_t premultipliedOrder() const = 0;
     // A copy of the surface's pixels (the caller keeps the surface); null
     // with the reason on failure. premultiplied: the surface's pixels are,
-    // in premultipliedOrder().
+    // in premultipliedOrder(). again: where the pixels can be had again, so
+    // that a device which must remake its textures need not keep a copy.
     virtual std::unique_ptr<GpuTexture> makeTexture(SDL_Surface* surface, bool premultiplied,
-                                                    std::string& error) = 0;
+                                                    std::string& error, const PixelSource& again) = 0;
     virtual void clear(const Color4B& color) = 0;
     // Frame pixels (top-left origin) outside clip are left alone; null: none.
     virtual void setClip(const int* xywh) = 0;

@@ -48,9 +48,10 @@ public:
     // A texture of the surface's pixels on the device (the caller keeps the
     // surface); without a device, one that only measures. Null with the
     // reason when the device refuses it. premultiplied: the surface's pixels
-    // already are, in the device's premultipliedOrder().
+    // already are, in the device's premultipliedOrder(). again: where the
+    // device can have the pixels again (see PixelSource).
     Texture2D* makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder,
-                           std::string& error, bool premultiplied = false);
+                           std::string& error, bool premultiplied = false, const PixelSource& again = {});
 
     // Queues one textured quad (corners in the order bottom-left,
     // bottom-right, top-right, top-left). texture may be null for a flat
