@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cfloat>
 #include <cstdio>
 #include <string>
@@ -308,6 +309,49 @@ TEST_P(RenderPixels, PicturesFromFilesBlendByTheirAlphaLoadedEitherWay) {
         drainAutoreleasePool();
     }
     std::remove(path.c_str());
+}
+
+// The GL renderer stores pictures premultiplied: over black, every colour
+// at every alpha comes out as c * a / 255 rounded to the nearest, in the
+// right channel (a 256 x 256 picture, one texel a pixel: x is the colour, y
+// the alpha).
+class Premultiplied : public HeadlessTest {};
+
+TEST_F(Premultiplied, EveryColourAtEveryAlphaIsRoundedToTheNearest) {
+    ASSERT_STREQ(Director::getInstance()->getRenderer()->getDevice()->name(), "gl");
+    std::vector<uint8_t> px(256 * 256 * 4);
+    auto channels = [](int c) { return std::array<int, 3>{c, 255 - c, c ^ 0x5a}; };
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            uint8_t* p = &px[size_t(a * 256 + c) * 4];
+            std::array<int, 3> rgb = channels(c);
+            p[0] = uint8_t(rgb[0]), p[1] = uint8_t(rgb[1]), p[2] = uint8_t(rgb[2]), p[3] = uint8_t(a);
+        }
+    }
+    Texture2D* t = textureOf(px.data(), 256, 256, "every alpha");
+    Node* root = Node::create();
+    root->addChild(texturedRect(t, Rect(100, 300, 256, 256)));
+    drawFrame(root);
+    std::vector<uint8_t> out(256 * 256 * 4);
+    ASSERT_TRUE(Director::getInstance()->getRenderer()->readPixels(100, 300, 256, 256, out.data()));
+    int wrong = 0;
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            // Rows bottom-up: the picture's top row (alpha 0) is the last read.
+            const uint8_t* q = &out[size_t((255 - a) * 256 + c) * 4];
+            std::array<int, 3> rgb = channels(c);
+            for (int k = 0; k < 3; ++k) {
+                int exact = (rgb[size_t(k)] * a * 2 + 255) / 510;
+                if (q[k] != exact && wrong++ < 5) {
+                    ADD_FAILURE() << "colour " << rgb[size_t(k)] << " at alpha " << a << " channel " << k
+                                  << ": " << int(q[k]) << ", not " << exact;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    t->release();
+    drainAutoreleasePool();
 }
 
 // Where no GL context can be had (here: no EGL library for the offscreen
