@@ -66,13 +66,11 @@ bool ImageDecodeWorker::decode(const std::string& fullPath, uint32_t premultiply
     }
     out.alpha.reset(new AlphaMap(rgba));
     if (premultiplyOrder != 0) {
-        SDL_Surface* premultiplied = premultipliedCopy(rgba, premultiplyOrder);
-        SDL_FreeSurface(rgba);
-        if (!premultiplied) {
+        rgba = premultipliedInPlace(rgba, premultiplyOrder);
+        if (!rgba) {
             error = SDL_GetError();
             return false;
         }
-        rgba = premultiplied;
     }
     out.surface = rgba;
     out.premultipliedOrder = premultiplyOrder;

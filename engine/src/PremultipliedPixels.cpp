@@ -63,7 +63,40 @@ void premultiplyRows(const SDL_Surface* from, SDL_Surface* to, bool swap) {
     }
 }
 
+// A surface of another byte order over the same pixels, which it takes over:
+// the old one is told they are no longer its own and goes.
+SDL_Surface* relabelled(SDL_Surface* surface, Uint32 byteOrder) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                          surface->pitch, byteOrder);
+    if (!out) {
+        return nullptr;
+    }
+    out->flags = (out->flags & ~Uint32(SDL_PREALLOC)) | (surface->flags & (SDL_PREALLOC | SDL_SIMD_ALIGNED));
+    surface->flags |= SDL_PREALLOC;
+    SDL_FreeSurface(surface);
+    return out;
+}
+
 }  // namespace
+
+SDL_Surface* premultipliedInPlace(SDL_Surface* surface, Uint32 byteOrder) {
+    bool rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface);
+    if (!rgba || (byteOrder != SDL_PIXELFORMAT_RGBA32 && byteOrder != SDL_PIXELFORMAT_BGRA32)) {
+        SDL_Surface* out = premultipliedCopy(surface, byteOrder);
+        SDL_FreeSurface(surface);
+        return out;
+    }
+    bool swap = byteOrder == SDL_PIXELFORMAT_BGRA32;
+    premultiplyRows(surface, surface, swap);
+    if (!swap) {
+        return surface;
+    }
+    SDL_Surface* out = relabelled(surface, byteOrder);
+    if (!out) {
+        SDL_FreeSurface(surface);
+    }
+    return out;
+}
 
 SDL_Surface* premultipliedCopy(SDL_Surface* surface, Uint32 byteOrder) {
     // The decoder's RGBA32 goes to BGRA32 in the same pass.

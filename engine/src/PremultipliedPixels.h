@@ -18,4 +18,9 @@ inline uint8_t premultiply(unsigned c, unsigned a) {
 // SDL_PIXELFORMAT_RGBA32), premultiplied, rows packed; null on failure.
 SDL_Surface* premultipliedCopy(SDL_Surface* surface, Uint32 byteOrder);
 
+// The same, but in the surface's own pixels where they are RGBA32: takes the
+// surface (freed on failure), so that a decoded picture never has a second
+// copy beside it.
+SDL_Surface* premultipliedInPlace(SDL_Surface* surface, Uint32 byteOrder);
+
 }  // namespace eng
