@@ -45,8 +45,6 @@ uint32_t GlRenderDevice::premultipliedOrder() const {
     return bgra_ ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32;
 }
 
-// The surface itself when it is already as uploaded (premultiplied in the
-// device's order, rows packed), else a new one.
 SDL_Surface* GlRenderDevice::uploadable(SDL_Surface* surface, bool premultiplied) const {
     if (!premultiplied) {
         return premultipliedCopy(surface, premultipliedOrder());

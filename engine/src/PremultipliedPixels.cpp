@@ -17,8 +17,8 @@ inline uint32_t timesAlpha2(uint32_t lanes, uint32_t a) {
 }
 
 // One pixel, a little-endian word: alpha in the top byte. swap: the first
-// and third bytes trade places (RGBA to BGRA).
-// Most of a picture is either opaque or clear, which need no multiplying.
+// and third bytes trade places (RGBA to BGRA). Most of a picture is either
+// opaque or clear, which need no multiplying.
 inline uint32_t premultipliedPixel(uint32_t p, bool swap) {
     uint32_t a = p >> 24;
     if (a == 0) {
